@@ -1,0 +1,115 @@
+// The headless twin of the SDL back end: the same canvas and drawing, input
+// from a script, frames captured to memory, a virtual clock that advances
+// with the presented frames, and a budget that stops a runaway run.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// Thrown when a run exceeds its frame or poll budget, or when a scripted
+// wait can never end (a release wait on a button nobody will release).
+struct HeadlessBudgetExceeded : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  // programFolder: where grafix/, modules/ and userstuff/ lie.
+  explicit HeadlessPlatform(std::string programFolder = ".");
+
+  void OpenGraphicsWindow(int width, int height, int depth, int hertz,
+                          int flags) override;
+  void CloseGraphicsWindow() override;
+  void HideSystemPointer() override;
+  void SetPointerPosition(int x, int y) override;
+  void PresentFrame(int mode = -1) override;
+  int ConsumeKeyPresses(int key) override;
+  void ClearKeyboardState() override;
+  void ClearMouseState() override;
+  int PointerX() override;
+  int PointerY() override;
+  int MouseButtonHeld(int button) override;
+  void WaitForButtonRelease(int button) override;
+  uint32_t MillisecondClock() override;
+  [[noreturn]] void EndProgram() override;
+
+  // Script: events take effect when the given number of frames has been
+  // presented (frame 0 = before the first present).
+  void MovePointerAt(int frame, int x, int y);
+  void PressButtonAt(int frame, int button);
+  void ReleaseButtonAt(int frame, int button);
+  void PressKeyAt(int frame, int key, int count = 1);
+  // Moves, presses the button and leaves it held until the next release
+  // wait (or the next present) releases it.
+  void ClickAt(int frame, int x, int y, int button = 1);
+
+  // Immediate input, for rule tests that poll without presenting.
+  void SetPointer(int x, int y);
+  void HoldButton(int button, bool held);
+  void PressKey(int key, int count = 1);
+  // A held button that the next release wait lets go of.
+  void ReleaseOnNextWait(int button);
+
+  // Called after every present with the number of frames presented so far;
+  // a test may add input or throw from it.
+  void SetFrameHook(std::function<void(HeadlessPlatform&, int)> hook);
+
+  // Stops the run with HeadlessBudgetExceeded past these limits.
+  void SetBudget(int maxFrames, long long maxPolls);
+
+  int FramesPresented() const { return framesPresented_; }
+  // Texts drawn since the last present / in the last presented frame.
+  const std::vector<std::string>& TextsThisFrame() const { return textsNow_; }
+  const std::vector<std::string>& TextsLastFrame() const {
+    return textsLast_;
+  }
+  bool LastFrameHasText(std::string_view text) const;
+  // The canvas as it was at the last present.
+  const Canvas& LastFrame() const { return lastFrame_; }
+  // Keep a copy of every presented frame (off by default: memory).
+  void KeepAllFrames(bool keep) { keepAll_ = keep; }
+  const std::vector<Canvas>& Frames() const { return frames_; }
+  bool SaveCanvasPng(const std::string& hostPath) const;
+
+  int windowWidth() const { return windowW_; }
+  int windowHeight() const { return windowH_; }
+  bool windowOpen() const { return windowOpen_; }
+  bool fullScreen() const { return fullScreen_; }
+
+ protected:
+  void OnTextDrawn(std::string_view text) override;
+
+ private:
+  struct Event {
+    int frame;
+    enum Kind { kMove, kDown, kUp, kKey, kClick } kind;
+    int a, b, c;
+  };
+  void Poll();
+  void ApplyDueEvents();
+
+  std::vector<Event> events_;
+  std::function<void(HeadlessPlatform&, int)> hook_;
+  int framesPresented_ = 0;
+  int maxFrames_ = 100000;
+  long long maxPolls_ = 2000000000LL;
+  long long polls_ = 0;
+  int pointerX_ = 0, pointerY_ = 0;
+  bool held_[3] = {false, false, false};
+  bool releaseOnWait_[3] = {false, false, false};
+  int keyCounts_[256] = {};
+  std::vector<std::string> textsNow_, textsLast_;
+  Canvas lastFrame_;
+  bool keepAll_ = false;
+  std::vector<Canvas> frames_;
+  int windowW_ = 0, windowH_ = 0;
+  bool windowOpen_ = false, fullScreen_ = false;
+};
+
+}  // namespace platform

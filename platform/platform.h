@@ -1,0 +1,125 @@
+// The platform layer: one software canvas, images, text, lines, input,
+// windows, random numbers, clock and files. It knows nothing of the game.
+// Two back ends share everything but the window, input and clock: SDL2
+// (sdl_platform.cpp) and the headless twin used by tests (headless.h).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+namespace platform {
+
+// Windows virtual-key codes polled by the game; digits are the main keyboard's.
+namespace vk {
+constexpr int kEnter = 13, kEsc = 27, kSpace = 32;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int k1 = 49, k2 = 50, k3 = 51, k4 = 52, k5 = 53, k6 = 54;
+constexpr int kC = 67, kE = 69, kF = 70, kG = 71, kM = 77, kN = 78, kQ = 81,
+              kR = 82, kW = 87, kX = 88, kY = 89, kZ = 90;
+}  // namespace vk
+
+// Loader flags as the game passes them.
+constexpr int kSmooth = -1;  // masked and filtered
+constexpr int kSharp = 1;    // masked only
+
+// Thrown by the headless back end's EndProgram so a test can catch it.
+struct ProgramEnded {
+  int status = 0;
+};
+
+class Platform {
+ public:
+  Platform();
+  virtual ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // Windows. The canvas is resized to the window's size on open.
+  virtual void OpenGraphicsWindow(int width, int height, int depth, int hertz,
+                                  int flags) = 0;
+  virtual void CloseGraphicsWindow() = 0;
+  virtual void HideSystemPointer() = 0;
+  virtual void SetPointerPosition(int x, int y) = 0;
+  // Shows the canvas, paced at 60 frames a second. The canvas persists.
+  virtual void PresentFrame(int mode = -1) = 0;
+
+  // Input. Every query processes pending window events first (cheaply).
+  virtual int ConsumeKeyPresses(int key) = 0;
+  virtual void ClearKeyboardState() = 0;
+  virtual void ClearMouseState() = 0;
+  virtual int PointerX() = 0;
+  virtual int PointerY() = 0;
+  virtual int MouseButtonHeld(int button) = 0;  // 1 left, 2 right
+  // Waits, drawing nothing, until the button is no longer held.
+  virtual void WaitForButtonRelease(int button) = 0;
+
+  virtual uint32_t MillisecondClock() = 0;
+  [[noreturn]] virtual void EndProgram() = 0;
+
+  // Drawing, on the canvas.
+  void ClearFrame();
+  void DrawImageFrame(int image, int x, int y, int frame);
+  void DrawImageFrameStretched(int image, int x, int y, int w, int h,
+                               int frame);
+  void DrawTextAt(std::string_view text, int x, int y);
+  void DrawLineSegment(int x1, int y1, int x2, int y2, int width = 1);
+  void SetDrawRotation(int degrees);
+
+  // Images. Handles start at 1; 0 is no image. Paths are game paths
+  // (".\grafix\pointer.png"), resolved as ResolvePath does.
+  int LoadWholeImage(std::string_view path, int flags);
+  int LoadGridImage(std::string_view path, int cellW, int cellH, int first,
+                    int count, int flags);
+  void FreeImage(int image);
+  const Image* ImageOf(int image) const;
+
+  // Random numbers, from one shared source (minstd 48271 unless replaced).
+  void SeedRandomGenerator(uint32_t seed);
+  int RandomInRange(int a, int b);
+  // Tests substitute a scripted or counting source; nullptr restores the
+  // built-in generator. The source must outlive its use.
+  void SetRandomSource(RandomSource* source);
+  RandomSource& Random();
+
+  // Files, relative to the program folder.
+  std::optional<ReadStream> OpenFileForReading(std::string_view path);
+  std::optional<ReadStream> OpenStreamForReading(std::string_view path);
+  std::optional<WriteStream> OpenFileForWriting(std::string_view path);
+  // Replaces `to` by `from` in one step (for safe saving).
+  bool RenameFile(std::string_view from, std::string_view to);
+  bool RemoveFile(std::string_view path);
+  // Game path to a host path: "\" becomes "/", relative to the program
+  // folder, exact case first, then case-insensitive per component.
+  std::string ResolvePath(std::string_view path) const;
+  void SetProgramFolder(std::string folder);
+  const std::string& ProgramFolder() const { return programFolder_; }
+
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+
+ protected:
+  // Lets a back end see every text drawn (the headless log of texts).
+  virtual void OnTextDrawn(std::string_view /*text*/) {}
+  Canvas canvas_;
+
+ private:
+  std::vector<std::unique_ptr<Image>> images_;
+  MinStdRandom builtinRandom_;
+  RandomSource* random_;
+  std::string programFolder_ = ".";
+};
+
+// The SDL2 back end. Finds the program folder from /proc/self/exe and makes
+// it the current directory.
+std::unique_ptr<Platform> CreateSdlPlatform();
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// SDL2 back end (being written).
+#include "platform/platform.h"

@@ -1,0 +1,65 @@
+// The game shell: start-up, menu, scenario loading, the main loop and its
+// inputs, save and load, the player-orders and end-of-turn drivers and the
+// computer-turn driver.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+namespace game {
+
+using platform::Platform;
+
+// The program: start-up, then menu and game until the program ends.
+[[noreturn]] void RunGame(GameState& g, Platform& p);
+
+// start-up
+void LoadFirstImageBatch(GameState& g, Platform& p);
+void LoadSecondImageBatch(GameState& g, Platform& p);
+void AskScreenMode(GameState& g, Platform& p);
+
+// menu and data files
+void ReadMenuFile(GameState& g, Platform& p);
+// One menu frame; returns true once a row was chosen (menuChoice > 0).
+bool RunScenarioMenuFrame(GameState& g, Platform& p);
+void RunScenarioMenu(GameState& g, Platform& p);
+void StartScenario(GameState& g, Platform& p);
+std::string ScenarioFolder(int choice);
+constexpr long kBattlefieldBytes = 4293700;
+// Reads a whole battlefield file; false (tables untouched) when the
+// stream is shorter than a battlefield.
+bool ReadBattlefield(GameState& g, platform::ReadStream& s);
+void WriteBattlefield(const GameState& g, platform::WriteStream& s);
+void ReadOptionFile(GameState& g, Platform& p);
+
+// main loop; returns when the player quits to the menu
+void RunMainLoop(GameState& g, Platform& p);
+void RunMainLoopPass(GameState& g, Platform& p);
+void AskQuitConfirmation(GameState& g, Platform& p);
+
+// save and load
+void HandleSaveButton(GameState& g, Platform& p);
+void HandleLoadButton(GameState& g, Platform& p);
+
+// player orders and end of turn
+void RunPlayerOrders(GameState& g, Platform& p);
+void HandleEndTurnButton(GameState& g, Platform& p);
+void TallyWorld(GameState& g);
+void ExplodeRockets(GameState& g);
+void ComputeBaseScore(GameState& g);
+
+// computer turn
+void RunComputerTurn(GameState& g, Platform& p);
+
+// keys and panel inputs
+void HandleBoardKeys(GameState& g, Platform& p);
+void HandleEditorKeys(GameState& g, Platform& p);
+void HandleUnitCopyKeys(GameState& g, Platform& p);
+void HandleModeKeys(GameState& g, Platform& p);
+void HandlePanelInputs(GameState& g, Platform& p);
+void ScrollStep(GameState& g, int direction);
+void LaunchRocket(GameState& g, Platform& p);
+
+}  // namespace game
