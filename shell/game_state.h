@@ -213,8 +213,12 @@ struct GameState {
       lastEnemyAntiArmour = 0;
   int lastBaseScore = 0;
 
-  // ---- working values of single drivers (not reset)
-  // (each driver adds its own below, in its own block)
+  // ---- working values of single drivers (not reset); each block is
+  // its own driver's
+  // -- scenario menu and main loop
+  // -- player orders and end of turn
+  // -- computer turn and opponent
+  // -- board view
 
   // ---- images: handles, 0 = none
   // first batch
