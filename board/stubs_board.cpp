@@ -14,11 +14,5 @@ void DrawHexLayer(GameState& /*g*/, Platform& /*p*/) {}
 void DrawGroundLayer(GameState& /*g*/, Platform& /*p*/) {}
 void DrawUnitLayer(GameState& /*g*/, Platform& /*p*/) {}
 void DrawListMarks(GameState& /*g*/, Platform& /*p*/) {}
-void DrawUnitBoxes(GameState& /*g*/, Platform& /*p*/) {}
-void DetonateEmpBomb(GameState& /*g*/, Platform& /*p*/, int /*box*/) {}
-void DrawBattleReport(GameState& /*g*/, Platform& /*p*/) {}
-void DrawRangeBox(GameState& /*g*/, Platform& /*p*/) {}
-void DrawUnitCards(GameState& /*g*/, Platform& /*p*/) {}
-void JumpMap(GameState& /*g*/, Platform& /*p*/) {}
 
 }  // namespace game

@@ -25,12 +25,5 @@ void RunMainLoopPass(GameState& /*g*/, Platform& /*p*/) {}
 void AskQuitConfirmation(GameState& /*g*/, Platform& /*p*/) {}
 void HandleSaveButton(GameState& /*g*/, Platform& /*p*/) {}
 void HandleLoadButton(GameState& /*g*/, Platform& /*p*/) {}
-void HandleBoardKeys(GameState& /*g*/, Platform& /*p*/) {}
-void HandleEditorKeys(GameState& /*g*/, Platform& /*p*/) {}
-void HandleUnitCopyKeys(GameState& /*g*/, Platform& /*p*/) {}
-void HandleModeKeys(GameState& /*g*/, Platform& /*p*/) {}
-void HandlePanelInputs(GameState& /*g*/, Platform& /*p*/) {}
-void ScrollStep(GameState& /*g*/, int /*direction*/) {}
-void LaunchRocket(GameState& /*g*/, Platform& /*p*/) {}
 
 }  // namespace game
