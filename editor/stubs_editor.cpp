@@ -3,12 +3,6 @@
 
 namespace game {
 
-void DrawChitPalette(GameState& /*g*/, Platform& /*p*/) {}
-void DrawGroundPalette(GameState& /*g*/, Platform& /*p*/) {}
-void DrawHexTilePalette(GameState& /*g*/, Platform& /*p*/) {}
-void PickChitFromPalette(GameState& /*g*/, Platform& /*p*/) {}
-void PickGroundFromPalette(GameState& /*g*/, Platform& /*p*/) {}
-void PickHexTileFromPalette(GameState& /*g*/, Platform& /*p*/) {}
 void EditUnitDialsPage1(GameState& /*g*/, Platform& /*p*/) {}
 void EditUnitDialsPage2(GameState& /*g*/, Platform& /*p*/) {}
 void EditUnitDialsPage3(GameState& /*g*/, Platform& /*p*/) {}
