@@ -9,6 +9,9 @@ Edition SoloEdition() {
   e.windowTitle = "Skirmish - two players";
   e.computerPlaysSide1 = false;
   e.twoPlayerSides = true;
+  e.titleBanner =
+      "Solo Megaquorvane v590 - Hex Battles - SHIELDs, EMP Blasts, HEROES, & "
+      "LARGE MAP";
   return e;
 }
 
@@ -17,6 +20,7 @@ Edition CompactEdition() {
   e.windowTitle = "Skirmish - compact";
   e.viewScrolls = false;
   e.computerSweepsWorld = false;
+  e.titleBanner = "Quorvane v499C - Hex Battles - SHIELDs, EMP Blasts, HEROES.";
   return e;
 }
 

@@ -17,6 +17,10 @@ struct Edition {
   bool computerSweepsWorld = true;
   // Two people: END TURN hands the board to the other side letter.
   bool twoPlayerSides = false;
+  // Title line of the play screen, shown until the first click.
+  std::string titleBanner =
+      "Megaquorvane v591 - Hex Battles - SHIELDs, EMP Blasts, HEROES, & "
+      "LARGE MAP";
 };
 
 Edition MainEdition();
