@@ -15,7 +15,11 @@ void DrawBattleScreen(GameState& g, Platform& p);
 void SweepDeadUnits(GameState& g);
 void HandOverObjectives(GameState& g);
 
+// Record score of the unit on view hex (c, r); a hero above 10. Summed in
+// 64 bits and held to the int range, so counters from a file cannot overflow.
 int HeroScore(const GameState& g, int c, int r);
+// The same over any board-layer table (the battle report counts the world).
+int HeroScoreAt(const HexTable& map, int c, int r, int shieldsOff);
 
 void DrawBackdrop(GameState& g, Platform& p);
 void DrawPanelControls(GameState& g, Platform& p);
