@@ -15,7 +15,9 @@ using platform::Platform;
 // The program: start-up, then menu and game until the program ends.
 [[noreturn]] void RunGame(GameState& g, Platform& p);
 
-// start-up
+// start-up: everything before the first menu frame (images, seed, the
+// screen-mode question, the game screen); Esc pending by then ends it
+void StartUp(GameState& g, Platform& p);
 void LoadFirstImageBatch(GameState& g, Platform& p);
 void LoadSecondImageBatch(GameState& g, Platform& p);
 void AskScreenMode(GameState& g, Platform& p);
@@ -24,7 +26,10 @@ void AskScreenMode(GameState& g, Platform& p);
 void ReadMenuFile(GameState& g, Platform& p);
 // One menu frame; returns true once a row was chosen (menuChoice > 0).
 bool RunScenarioMenuFrame(GameState& g, Platform& p);
+// Menu frames until a row is chosen; Esc ends the program.
 void RunScenarioMenu(GameState& g, Platform& p);
+// Loads the scenario of menuChoice and resets the game; RunGame then
+// enters the main loop.
 void StartScenario(GameState& g, Platform& p);
 std::string ScenarioFolder(int choice);
 constexpr long kBattlefieldBytes = 4293700;

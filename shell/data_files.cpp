@@ -1,0 +1,95 @@
+// The battlefield file, the option file and the scenario folders.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+
+namespace game {
+
+namespace {
+
+constexpr size_t kTableInts =
+    static_cast<size_t>(kWorldCols) * kWorldRows * kWorldSlots;
+
+int32_t DecodeInt32(const uint8_t* b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) |
+                              static_cast<uint32_t>(b[1]) << 8 |
+                              static_cast<uint32_t>(b[2]) << 16 |
+                              static_cast<uint32_t>(b[3]) << 24);
+}
+
+void EncodeInt32(int32_t v, uint8_t* b) {
+  const auto u = static_cast<uint32_t>(v);
+  b[0] = static_cast<uint8_t>(u);
+  b[1] = static_cast<uint8_t>(u >> 8);
+  b[2] = static_cast<uint8_t>(u >> 16);
+  b[3] = static_cast<uint8_t>(u >> 24);
+}
+
+}  // namespace
+
+std::string ScenarioFolder(int choice) {
+  if (choice >= 1 && choice <= 9)
+    return ".\\modules\\module" + std::to_string(choice) + "\\userstuff\\";
+  if (choice >= 11 && choice <= 19)
+    return ".\\modules\\moduleb" + std::to_string(choice - 10) + "\\userstuff\\";
+  if (choice >= 21 && choice <= 29)
+    return ".\\modules\\modulec" + std::to_string(choice - 20) + "\\userstuff\\";
+  if (choice == 100) return ".\\userstuff\\";
+  return "";  // no scenario chosen: the program folder itself
+}
+
+// The file layout is the tables' own (column, row, slot, slot innermost),
+// so both tables go through in one sweep each.
+bool ReadBattlefield(GameState& g, platform::ReadStream& s) {
+  const std::vector<uint8_t>& bytes = s.bytes();
+  const size_t start = s.position();
+  if (bytes.size() < start ||
+      bytes.size() - start < static_cast<size_t>(kBattlefieldBytes))
+    return false;
+  const uint8_t* b = bytes.data() + start;
+  for (HexTable* t : {&g.worldMap, &g.worldValues}) {
+    for (int32_t& v : t->raw()) {
+      v = DecodeInt32(b);
+      b += 4;
+    }
+  }
+  g.side = DecodeInt32(b);
+  return true;
+}
+
+void WriteBattlefield(const GameState& g, platform::WriteStream& s) {
+  std::vector<uint8_t> buf(static_cast<size_t>(kBattlefieldBytes));
+  uint8_t* b = buf.data();
+  for (const HexTable* t : {&g.worldMap, &g.worldValues}) {
+    for (int32_t v : t->raw()) {
+      EncodeInt32(v, b);
+      b += 4;
+    }
+  }
+  EncodeInt32(g.side, b);
+  static_assert(kTableInts * 2 * 4 + 4 == kBattlefieldBytes);
+  s.WriteBytes(buf.data(), buf.size());
+}
+
+void ReadOptionFile(GameState& g, Platform& p) {
+  auto s = p.OpenStreamForReading(ScenarioFolder(g.menuChoice) + "shield.txt");
+  if (!s) return;
+  for (int line = 1; line <= 3; ++line) {
+    const std::string text = s->StreamReadLine();
+    if (platform::CompareTexts(platform::RightmostChars(text, 1), "F") != 0)
+      continue;
+    if (line == 1) {
+      g.shieldsOff = 1;
+      g.showDials = 1;
+    } else if (line == 2) {
+      g.opFireOff = 1;
+    } else {
+      g.facingOff = 1;
+    }
+  }
+  s->StreamClose();
+}
+
+}  // namespace game

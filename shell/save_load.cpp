@@ -1,0 +1,66 @@
+// SAVE and LOAD of the battlefield, one saved game per scenario folder.
+#include <string>
+
+#include "shell/input_idioms.h"
+#include "shell/shell.h"
+
+namespace game {
+
+void HandleSaveButton(GameState& g, Platform& p) {
+  if (!ClickedInside(p, 1, 977, 705, 1022, 735)) return;
+  const std::string folder = ScenarioFolder(g.menuChoice);
+  const std::string path = folder + "save.dat";
+  const std::string partial = folder + "save.dat.tmp";
+  // The new file replaces the old one only once it is complete, so a
+  // failed save never costs the player the game saved before.
+  auto s = p.OpenFileForWriting(partial);
+  SaveWindow(g);
+  bool saved = false;
+  if (s) {
+    WriteBattlefield(g, *s);
+    const bool flushed = s->StreamFlush();
+    const bool closed = s->StreamClose();
+    saved = flushed && closed && p.RenameFile(partial, path);
+    if (!saved) p.RemoveFile(partial);
+  }
+  g.saveTimer = 0;
+  SetMessage(g, "GAME SAVE", saved ? "SAVEING" : "SAVE FAILED", "", "", "");
+}
+
+void HandleLoadButton(GameState& g, Platform& p) {
+  ClickedInside(p, 2, 977, 736, 1022, 765);  // the right button only waits
+  if (!ClickedInside(p, 1, 977, 736, 1022, 765)) return;
+  // Checked whole before any table changes: a missing, short or unreadable
+  // saved game leaves the game as it is.
+  auto s = p.OpenFileForReading(ScenarioFolder(g.menuChoice) + "save.dat");
+  if (!s) {
+    SetMessage(g, "GAME SAVE", "NO SAVED GAME", "", "", "");
+    return;
+  }
+  const bool read = ReadBattlefield(g, *s);
+  s->StreamClose();
+  if (!read) {
+    SetMessage(g, "GAME SAVE", "LOAD FAILED", "", "", "");
+    return;
+  }
+  g.viewCol = 0;
+  g.viewRow = 0;
+  LoadWindow(g);
+  for (int x = 0; x < kWorldCols; ++x) {
+    for (int y = 0; y < kWorldRows; ++y) {
+      g.worldMap(x, y, slot::selectedMark) = 0;
+      g.worldMap(x, y, slot::targetMark) = 0;
+    }
+  }
+  for (int c = 0; c < kWindowCols; ++c) {
+    for (int r = 0; r < kWindowRows; ++r) {
+      g.viewMap(c, r, slot::selectedMark) = 0;
+      g.viewMap(c, r, slot::targetMark) = 0;
+    }
+  }
+  ResetGameState(g);
+  g.loadTimer = 0;  // the LOAD button shows its pressed picture as SAVE does
+  SetMessage(g, "GAME SAVE", "LOADING", "", "", "");
+}
+
+}  // namespace game
