@@ -29,7 +29,8 @@ void DrawGroundLayer(GameState& g, Platform& p);
 void DrawUnitLayer(GameState& g, Platform& p);
 void DrawListMarks(GameState& g, Platform& p);
 void DrawUnitBoxes(GameState& g, Platform& p);
-void DetonateEmpBomb(GameState& g, Platform& p, int box);
+// The EMP bomb of the unit on view hex (c, r), fired from unit box 1 or 2.
+void DetonateEmpBomb(GameState& g, Platform& p, int c, int r, int box);
 void DrawBattleReport(GameState& g, Platform& p);
 void DrawRangeBox(GameState& g, Platform& p);
 void DrawUnitCards(GameState& g, Platform& p);

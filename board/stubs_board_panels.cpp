@@ -3,8 +3,6 @@
 
 namespace game {
 
-void DrawUnitBoxes(GameState& /*g*/, Platform& /*p*/) {}
-void DetonateEmpBomb(GameState& /*g*/, Platform& /*p*/, int /*box*/) {}
 void DrawBattleReport(GameState& /*g*/, Platform& /*p*/) {}
 void DrawRangeBox(GameState& /*g*/, Platform& /*p*/) {}
 void DrawUnitCards(GameState& /*g*/, Platform& /*p*/) {}
