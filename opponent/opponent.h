@@ -27,4 +27,12 @@ void PollQuitKey(GameState& g, Platform& p);
 void PresentBoardFrame(GameState& g, Platform& p);
 void ConfirmQuitDuringComputerTurn(GameState& g, Platform& p);
 
+// The computer's turn over the world (RunComputerTurn, shell/shell.h).
+// True for the 25 world origins on which the sweep makes a pass.
+bool IsPassWindow(int col, int row);
+// After the sweep: turns each computer unit of world columns 0 to 150
+// towards a nearby player unit (facing on) and gives player units their
+// rocket back with chance 1/2, with every draw of that pass over the world.
+void FaceAndReloadWorld(GameState& g, Platform& p);
+
 }  // namespace game
