@@ -1,5 +1,6 @@
 // The battlefield file, the option file and the scenario folders.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,20 @@ void WriteBattlefield(const GameState& g, platform::WriteStream& s) {
   EncodeInt32(g.side, b);
   static_assert(kTableInts * 2 * 4 + 4 == kBattlefieldBytes);
   s.WriteBytes(buf.data(), buf.size());
+}
+
+BattlefieldRead ReadBattlefieldFile(GameState& g, Platform& p,
+                                    const std::string& path) {
+  auto s = p.OpenFileForReading(path);
+  if (!s) {
+    std::error_code ec;
+    return std::filesystem::exists(p.ResolvePath(path), ec)
+               ? BattlefieldRead::kBad
+               : BattlefieldRead::kMissing;
+  }
+  const bool read = ReadBattlefield(g, *s);
+  s->StreamClose();
+  return read ? BattlefieldRead::kRead : BattlefieldRead::kBad;
 }
 
 void ReadOptionFile(GameState& g, Platform& p) {

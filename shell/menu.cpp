@@ -1,6 +1,5 @@
 // The scenario menu and the start of a scenario.
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,11 +40,6 @@ std::vector<MenuRow> MenuRows() {
 void ReplaceImage(Platform& p, int& handle, int fresh) {
   if (handle != 0 && handle != fresh) p.FreeImage(handle);
   handle = fresh;
-}
-
-bool FileExists(Platform& p, const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(p.ResolvePath(path), ec);
 }
 
 }  // namespace
@@ -113,14 +107,8 @@ void StartScenario(GameState& g, Platform& p) {
 
   // A short or unreadable scenario file counts as a missing one: the
   // tables keep what they hold, and the player is told.
-  const std::string mapPath = folder + "savedata.dat";
-  bool mapBad = false;
-  if (auto s = p.OpenFileForReading(mapPath)) {
-    mapBad = !ReadBattlefield(g, *s);
-    s->StreamClose();
-  } else {
-    mapBad = FileExists(p, mapPath);
-  }
+  const bool mapBad = ReadBattlefieldFile(g, p, folder + "savedata.dat") ==
+                      BattlefieldRead::kBad;
 
   ResetGameState(g);
   InitViewMargins(g);

@@ -32,16 +32,15 @@ void HandleLoadButton(GameState& g, Platform& p) {
   if (!ClickedInside(p, 1, 977, 736, 1022, 765)) return;
   // Checked whole before any table changes: a missing, short or unreadable
   // saved game leaves the game as it is.
-  auto s = p.OpenFileForReading(ScenarioFolder(g.menuChoice) + "save.dat");
-  if (!s) {
-    SetMessage(g, "GAME SAVE", "NO SAVED GAME", "", "", "");
-    return;
-  }
-  const bool read = ReadBattlefield(g, *s);
-  s->StreamClose();
-  if (!read) {
-    SetMessage(g, "GAME SAVE", "LOAD FAILED", "", "", "");
-    return;
+  switch (ReadBattlefieldFile(g, p, ScenarioFolder(g.menuChoice) + "save.dat")) {
+    case BattlefieldRead::kMissing:
+      SetMessage(g, "GAME SAVE", "NO SAVED GAME", "", "", "");
+      return;
+    case BattlefieldRead::kBad:
+      SetMessage(g, "GAME SAVE", "LOAD FAILED", "", "", "");
+      return;
+    case BattlefieldRead::kRead:
+      break;
   }
   g.viewCol = 0;
   g.viewRow = 0;

@@ -37,6 +37,11 @@ constexpr long kBattlefieldBytes = 4293700;
 // stream is shorter than a battlefield.
 bool ReadBattlefield(GameState& g, platform::ReadStream& s);
 void WriteBattlefield(const GameState& g, platform::WriteStream& s);
+enum class BattlefieldRead { kRead, kMissing, kBad };
+// Opens and reads a battlefield file whole. kMissing: no such file; kBad:
+// there but unreadable or short. Only kRead changes the tables.
+BattlefieldRead ReadBattlefieldFile(GameState& g, Platform& p,
+                                    const std::string& path);
 void ReadOptionFile(GameState& g, Platform& p);
 
 // main loop; returns when the player quits to the menu
