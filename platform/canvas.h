@@ -21,8 +21,11 @@ struct Image {
     int x, y;
   };
   std::vector<Cell> frames;
+  // Per frame: 1 when every pixel of the cell is drawn (rows copy whole).
+  std::vector<uint8_t> frameOpaque;
 };
 
+// Canvas pixels are opaque: 0xFFRRGGBB; black is 0xFF000000.
 class Canvas {
  public:
   void Resize(int width, int height);  // clears to black

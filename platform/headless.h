@@ -93,6 +93,7 @@ class HeadlessPlatform : public Platform {
   };
   void Poll();
   void ApplyDueEvents();
+  void AddEvent(Event e);
 
   std::vector<Event> events_;
   std::function<void(HeadlessPlatform&, int)> hook_;
@@ -103,6 +104,9 @@ class HeadlessPlatform : public Platform {
   int pointerX_ = 0, pointerY_ = 0;
   bool held_[3] = {false, false, false};
   bool releaseOnWait_[3] = {false, false, false};
+  bool clickUpAtPresent_[3] = {false, false, false};
+  // A press not yet reported by MouseButtonHeld (kept until looked at).
+  bool pressedSinceLook_[3] = {false, false, false};
   int keyCounts_[256] = {};
   std::vector<std::string> textsNow_, textsLast_;
   Canvas lastFrame_;

@@ -116,6 +116,9 @@ class Platform {
   MinStdRandom builtinRandom_;
   RandomSource* random_;
   std::string programFolder_ = ".";
+  int rotation_ = 0;  // degrees, as last set
+  // Per-draw sample tables, kept to spare an allocation per draw.
+  std::vector<int> scratchCols_, scratchRows_;
 };
 
 // The SDL2 back end. Finds the program folder from /proc/self/exe and makes

@@ -16,6 +16,10 @@ class RandomSource {
 
 // minstd_rand (multiplier 48271); one generator step per draw, mapped as
 // a + x * n / (2^31 - 1) in 64-bit arithmetic, n = b - a + 1.
+// The mapping of one engine output x (1 .. 2^31 - 2) into [a, b]; reversed
+// bounds are swapped.
+int MapDraw(uint32_t x, int a, int b);
+
 class MinStdRandom : public RandomSource {
  public:
   void Seed(uint32_t seed) override;

@@ -1,2 +1,289 @@
-// SDL2 back end (being written).
+// SDL2 back end: shows the finished canvas and feeds input; all drawing
+// happens on the shared software canvas.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+// SDL key to Windows virtual-key code; 0 for keys the game never polls.
+int VirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + static_cast<int>(k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + static_cast<int>(k - SDLK_0);
+  switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_SPACE: return 32;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    default: return 0;
+  }
+}
+
+int GameButton(Uint8 sdlButton) {
+  if (sdlButton == SDL_BUTTON_LEFT) return 1;
+  if (sdlButton == SDL_BUTTON_RIGHT) return 2;
+  return 0;
+}
+
+class SdlPlatform : public Platform {
+ public:
+  ~SdlPlatform() override {
+    DestroyWindow();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+  }
+
+  void OpenGraphicsWindow(int width, int height, int depth, int /*hertz*/,
+                          int /*flags*/) override {
+    DestroyWindow();
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
+      std::exit(1);
+    }
+    if (width <= 0 || height <= 0) {
+      width = 1024;
+      height = 768;
+    }
+    const bool full = depth != 0;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 wflags = full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height, wflags);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_ && window_)
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_) {
+      // The frame keeps its aspect in full screen; SDL maps the pointer
+      // back into frame pixels.
+      SDL_RenderSetLogicalSize(renderer_, width, height);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    if (!window_ || !renderer_ || !texture_) {
+      std::fprintf(stderr, "Cannot open the %dx%d screen: %s\n", width,
+                   height, SDL_GetError());
+      std::exit(1);
+    }
+    canvas_.Resize(width, height);
+    frameW_ = width;
+    frameH_ = height;
+    nextFrame_ = 0;
+    Pump(true);
+  }
+
+  void CloseGraphicsWindow() override { DestroyWindow(); }
+
+  void HideSystemPointer() override {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+  }
+
+  void SetPointerPosition(int x, int y) override {
+    pointerX_ = x;
+    pointerY_ = y;
+    if (!window_ || !renderer_) return;
+    int wx = x, wy = y;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x),
+                              static_cast<float>(y), &wx, &wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+    // Drop the motion the warp itself reports: the position is set.
+    Pump(true);
+    pointerX_ = x;
+    pointerY_ = y;
+  }
+
+  void PresentFrame(int /*mode*/) override {
+    Pump(true);
+    if (!renderer_) return;
+    SDL_UpdateTexture(texture_, nullptr, canvas_.pixels().data(),
+                      canvas_.width() * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    Pace();
+    SDL_RenderPresent(renderer_);
+  }
+
+  int ConsumeKeyPresses(int key) override {
+    Pump(false);
+    if (key < 0 || key >= 256) return 0;
+    const int n = keyCounts_[key];
+    keyCounts_[key] = 0;
+    return n;
+  }
+
+  void ClearKeyboardState() override {
+    Pump(false);
+    for (int& c : keyCounts_) c = 0;
+  }
+
+  void ClearMouseState() override {
+    Pump(false);
+    pressedSinceLook_[1] = pressedSinceLook_[2] = false;
+  }
+
+  int PointerX() override {
+    Pump(false);
+    return pointerX_;
+  }
+
+  int PointerY() override {
+    Pump(false);
+    return pointerY_;
+  }
+
+  int MouseButtonHeld(int button) override {
+    Pump(false);
+    if (button != 1 && button != 2) return 0;
+    const bool seen = held_[button] || pressedSinceLook_[button];
+    pressedSinceLook_[button] = false;
+    return seen ? 1 : 0;
+  }
+
+  void WaitForButtonRelease(int button) override {
+    if (button != 1 && button != 2) return;
+    Pump(true);
+    while (held_[button] && window_) {
+      SDL_Delay(1);
+      Pump(true);
+    }
+    pressedSinceLook_[button] = false;
+  }
+
+  uint32_t MillisecondClock() override { return SDL_GetTicks(); }
+
+  [[noreturn]] void EndProgram() override {
+    std::fflush(nullptr);
+    DestroyWindow();
+    SDL_Quit();
+    std::exit(0);
+  }
+
+ private:
+  void DestroyWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  // Dense polling (a computer pass asks for Esc millions of times) costs a
+  // clock read; the event queue is read at most once a millisecond.
+  void Pump(bool force) {
+    if (!window_) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (!force && now == lastPump_) return;
+    lastPump_ = now;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        EndProgram();
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) EndProgram();
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) {
+          const int vk = VirtualKey(e.key.keysym.sym);
+          if (vk > 0 && keyCounts_[vk] < INT_MAX) ++keyCounts_[vk];
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        SetPointerFromEvent(e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN: {
+        SetPointerFromEvent(e.button.x, e.button.y);
+        const int b = GameButton(e.button.button);
+        if (b) held_[b] = pressedSinceLook_[b] = true;
+        break;
+      }
+      case SDL_MOUSEBUTTONUP: {
+        SetPointerFromEvent(e.button.x, e.button.y);
+        const int b = GameButton(e.button.button);
+        if (b) held_[b] = false;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void SetPointerFromEvent(int x, int y) {
+    // Outside the frame (the bars of a wider screen) the pointer stays on
+    // its edge.
+    pointerX_ = x < 0 ? 0 : (x >= frameW_ ? frameW_ - 1 : x);
+    pointerY_ = y < 0 ? 0 : (y >= frameH_ ? frameH_ - 1 : y);
+  }
+
+  // 60 frames a second by the clock, whatever the display's refresh.
+  void Pace() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 period = freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextFrame_ == 0 || now > nextFrame_ + period) {
+      // First frame, or far behind: start the rhythm afresh.
+      nextFrame_ = now + period;
+      return;
+    }
+    while (now < nextFrame_) {
+      const Uint64 left = (nextFrame_ - now) * 1000 / freq;
+      if (left >= 2) SDL_Delay(static_cast<Uint32>(left - 1));
+      now = SDL_GetPerformanceCounter();
+      if (left < 2) {
+        // The last millisecond or so: a short sleep loop.
+        while (now < nextFrame_) {
+          SDL_Delay(0);
+          now = SDL_GetPerformanceCounter();
+        }
+      }
+    }
+    nextFrame_ += period;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int frameW_ = 1024, frameH_ = 768;
+  Uint64 lastPump_ = ~Uint64{0};
+  Uint64 nextFrame_ = 0;
+  int pointerX_ = 0, pointerY_ = 0;
+  bool held_[3] = {false, false, false};
+  bool pressedSinceLook_[3] = {false, false, false};
+  int keyCounts_[256] = {};
+};
+
+std::string ProgramFolderOfExecutable() {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string path(buf, static_cast<size_t>(n));
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateSdlPlatform() {
+  auto p = std::make_unique<SdlPlatform>();
+  const std::string folder = ProgramFolderOfExecutable();
+  if (::chdir(folder.c_str()) == 0) p->SetProgramFolder(folder);
+  return p;
+}
+
+}  // namespace platform

@@ -1,0 +1,249 @@
+#include "platform/headless.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+HeadlessPlatform::HeadlessPlatform(std::string programFolder) {
+  SetProgramFolder(std::move(programFolder));
+  lastFrame_.Resize(canvas_.width(), canvas_.height());
+}
+
+void HeadlessPlatform::OpenGraphicsWindow(int width, int height, int depth,
+                                          int /*hertz*/, int /*flags*/) {
+  Poll();
+  windowOpen_ = true;
+  windowW_ = width;
+  windowH_ = height;
+  fullScreen_ = depth != 0;
+  canvas_.Resize(width, height);
+}
+
+void HeadlessPlatform::CloseGraphicsWindow() { windowOpen_ = false; }
+
+void HeadlessPlatform::HideSystemPointer() {}
+
+void HeadlessPlatform::SetPointerPosition(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+}
+
+void HeadlessPlatform::PresentFrame(int /*mode*/) {
+  lastFrame_ = canvas_;
+  if (keepAll_) frames_.push_back(canvas_);
+  textsLast_ = std::move(textsNow_);
+  textsNow_.clear();
+  // A click's button goes up with the end of the frame it was pressed in.
+  for (int b = 1; b <= 2; ++b) {
+    if (clickUpAtPresent_[b]) {
+      clickUpAtPresent_[b] = false;
+      releaseOnWait_[b] = false;
+      held_[b] = false;
+    }
+  }
+  ++framesPresented_;
+  if (framesPresented_ > maxFrames_) {
+    throw HeadlessBudgetExceeded(
+        "headless run exceeded its budget of " + std::to_string(maxFrames_) +
+        " presented frames");
+  }
+  ApplyDueEvents();
+  if (hook_) hook_(*this, framesPresented_);
+}
+
+int HeadlessPlatform::ConsumeKeyPresses(int key) {
+  Poll();
+  if (key < 0 || key >= 256) return 0;
+  return std::exchange(keyCounts_[key], 0);
+}
+
+void HeadlessPlatform::ClearKeyboardState() {
+  Poll();
+  std::fill(std::begin(keyCounts_), std::end(keyCounts_), 0);
+}
+
+void HeadlessPlatform::ClearMouseState() {
+  Poll();
+  pressedSinceLook_[1] = pressedSinceLook_[2] = false;
+}
+
+int HeadlessPlatform::PointerX() {
+  Poll();
+  return pointerX_;
+}
+
+int HeadlessPlatform::PointerY() {
+  Poll();
+  return pointerY_;
+}
+
+int HeadlessPlatform::MouseButtonHeld(int button) {
+  Poll();
+  if (button != 1 && button != 2) return 0;
+  const bool seen = held_[button] || pressedSinceLook_[button];
+  pressedSinceLook_[button] = false;
+  return seen ? 1 : 0;
+}
+
+void HeadlessPlatform::WaitForButtonRelease(int button) {
+  Poll();
+  if (button != 1 && button != 2) return;
+  pressedSinceLook_[button] = false;
+  if (!held_[button]) return;
+  if (releaseOnWait_[button]) {
+    held_[button] = false;
+    releaseOnWait_[button] = false;
+    clickUpAtPresent_[button] = false;
+    return;
+  }
+  // No frame passes while the program waits, so the next scripted release
+  // of this button is the one that ends the wait.
+  for (auto it = events_.begin(); it != events_.end(); ++it) {
+    if (it->kind == Event::kUp && it->a == button) {
+      events_.erase(it);
+      held_[button] = false;
+      return;
+    }
+  }
+  throw HeadlessBudgetExceeded(
+      "WaitForButtonRelease(" + std::to_string(button) + ") at frame " +
+      std::to_string(framesPresented_) +
+      ": the button is held and nothing in the script releases it");
+}
+
+uint32_t HeadlessPlatform::MillisecondClock() {
+  Poll();
+  // 16 or 17 ms per presented frame: exactly 60 frames a second.
+  return static_cast<uint32_t>(static_cast<long long>(framesPresented_) * 1000 /
+                               60);
+}
+
+void HeadlessPlatform::EndProgram() { throw ProgramEnded{0}; }
+
+void HeadlessPlatform::AddEvent(Event e) {
+  // Kept in frame order; events of one frame stay in the order given.
+  auto it = std::upper_bound(
+      events_.begin(), events_.end(), e.frame,
+      [](int frame, const Event& x) { return frame < x.frame; });
+  events_.insert(it, e);
+}
+
+void HeadlessPlatform::MovePointerAt(int frame, int x, int y) {
+  AddEvent({frame, Event::kMove, x, y, 0});
+}
+void HeadlessPlatform::PressButtonAt(int frame, int button) {
+  AddEvent({frame, Event::kDown, button, 0, 0});
+}
+void HeadlessPlatform::ReleaseButtonAt(int frame, int button) {
+  AddEvent({frame, Event::kUp, button, 0, 0});
+}
+void HeadlessPlatform::PressKeyAt(int frame, int key, int count) {
+  AddEvent({frame, Event::kKey, key, count, 0});
+}
+void HeadlessPlatform::ClickAt(int frame, int x, int y, int button) {
+  AddEvent({frame, Event::kClick, x, y, button});
+}
+
+void HeadlessPlatform::SetPointer(int x, int y) {
+  pointerX_ = x;
+  pointerY_ = y;
+}
+
+void HeadlessPlatform::HoldButton(int button, bool held) {
+  if (button != 1 && button != 2) return;
+  held_[button] = held;
+  if (held) pressedSinceLook_[button] = true;
+  if (!held) releaseOnWait_[button] = clickUpAtPresent_[button] = false;
+}
+
+void HeadlessPlatform::PressKey(int key, int count) {
+  if (key < 0 || key >= 256 || count <= 0) return;
+  keyCounts_[key] += count;
+}
+
+void HeadlessPlatform::ReleaseOnNextWait(int button) {
+  if (button != 1 && button != 2) return;
+  held_[button] = true;
+  pressedSinceLook_[button] = true;
+  releaseOnWait_[button] = true;
+}
+
+void HeadlessPlatform::SetFrameHook(
+    std::function<void(HeadlessPlatform&, int)> hook) {
+  hook_ = std::move(hook);
+}
+
+void HeadlessPlatform::SetBudget(int maxFrames, long long maxPolls) {
+  maxFrames_ = maxFrames;
+  maxPolls_ = maxPolls;
+}
+
+bool HeadlessPlatform::LastFrameHasText(std::string_view text) const {
+  return std::any_of(textsLast_.begin(), textsLast_.end(),
+                     [&](const std::string& t) {
+                       return t.find(text) != std::string::npos;
+                     });
+}
+
+bool HeadlessPlatform::SaveCanvasPng(const std::string& hostPath) const {
+  return WritePngFile(hostPath, lastFrame_.width(), lastFrame_.height(),
+                      lastFrame_.pixels());
+}
+
+void HeadlessPlatform::OnTextDrawn(std::string_view text) {
+  textsNow_.emplace_back(text);
+}
+
+void HeadlessPlatform::Poll() {
+  if (++polls_ > maxPolls_) {
+    throw HeadlessBudgetExceeded(
+        "headless run exceeded its budget of " + std::to_string(maxPolls_) +
+        " input polls at frame " + std::to_string(framesPresented_) +
+        " (a loop waiting for input the script never gives?)");
+  }
+  if (!events_.empty() && events_.front().frame <= framesPresented_)
+    ApplyDueEvents();
+}
+
+void HeadlessPlatform::ApplyDueEvents() {
+  size_t n = 0;
+  while (n < events_.size() && events_[n].frame <= framesPresented_) {
+    const Event& e = events_[n++];
+    switch (e.kind) {
+      case Event::kMove:
+        pointerX_ = e.a;
+        pointerY_ = e.b;
+        break;
+      case Event::kDown:
+        if (e.a == 1 || e.a == 2) {
+          held_[e.a] = true;
+          pressedSinceLook_[e.a] = true;
+        }
+        break;
+      case Event::kUp:
+        if (e.a == 1 || e.a == 2) {
+          held_[e.a] = false;
+          releaseOnWait_[e.a] = clickUpAtPresent_[e.a] = false;
+        }
+        break;
+      case Event::kKey:
+        PressKey(e.a, e.b);
+        break;
+      case Event::kClick:
+        pointerX_ = e.a;
+        pointerY_ = e.b;
+        if (e.c == 1 || e.c == 2) {
+          held_[e.c] = true;
+          pressedSinceLook_[e.c] = true;
+          releaseOnWait_[e.c] = true;
+          clickUpAtPresent_[e.c] = true;
+        }
+        break;
+    }
+  }
+  events_.erase(events_.begin(), events_.begin() + static_cast<long>(n));
+}
+
+}  // namespace platform

@@ -1,0 +1,485 @@
+// The parts shared by both back ends: drawing on the canvas, images,
+// random numbers and files.
+#include "platform/platform.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/font.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+// A pixel is drawn when its alpha is at least one half (the top bit).
+inline uint32_t Blend(uint32_t src, uint32_t dst) {
+  const uint32_t m =
+      static_cast<uint32_t>(static_cast<int32_t>(src) >> 31);
+  return ((src | 0xFF000000u) & m) | (dst & ~m);
+}
+
+void ComputeFrameOpacity(Image& img) {
+  img.frameOpaque.assign(img.frames.size(), 0);
+  for (size_t f = 0; f < img.frames.size(); ++f) {
+    const Image::Cell c = img.frames[f];
+    if (c.x < 0) continue;
+    bool opaque = true;
+    for (int y = 0; y < img.cellH && opaque; ++y) {
+      const uint32_t* row =
+          &img.pixels[static_cast<size_t>(c.y + y) * img.width + c.x];
+      for (int x = 0; x < img.cellW; ++x) {
+        if ((row[x] >> 24) < 128) {
+          opaque = false;
+          break;
+        }
+      }
+    }
+    img.frameOpaque[f] = opaque ? 1 : 0;
+  }
+}
+
+bool ReadWholeFile(const std::string& hostPath, std::vector<uint8_t>& out) {
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  out.clear();
+  out.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool Exists(const std::string& hostPath) {
+  struct stat st {};
+  return ::stat(hostPath.c_str(), &st) == 0;
+}
+
+// The entry of `dir` whose name equals `name` ignoring case (the first in
+// name order, so the choice does not depend on the directory's order).
+std::optional<std::string> FindIgnoringCase(const std::string& dir,
+                                            const std::string& name) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* e = ::readdir(d)) {
+    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+      if (!best || std::strcmp(e->d_name, best->c_str()) < 0) best = e->d_name;
+    }
+  }
+  ::closedir(d);
+  return best;
+}
+
+}  // namespace
+
+Platform::Platform() : random_(&builtinRandom_) {
+  // Drawing works before any window (rule tests draw without one).
+  canvas_.Resize(1024, 768);
+}
+
+Platform::~Platform() = default;
+
+// ---- drawing ----------------------------------------------------------
+
+void Platform::ClearFrame() {
+  std::fill(canvas_.pixels().begin(), canvas_.pixels().end(), 0xFF000000u);
+}
+
+void Platform::SetDrawRotation(int degrees) { rotation_ = degrees; }
+
+void Platform::DrawImageFrame(int image, int x, int y, int frame) {
+  const Image* img = ImageOf(image);
+  if (!img) return;
+  DrawImageFrameStretched(image, x, y, img->cellW, img->cellH, frame);
+}
+
+void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
+                                       int frame) {
+  const Image* imgp = ImageOf(image);
+  if (!imgp || w <= 0 || h <= 0) return;
+  const Image& img = *imgp;
+  if (frame < 0 || static_cast<size_t>(frame) >= img.frames.size()) return;
+  const int cw = img.cellW, ch = img.cellH;
+  if (cw <= 0 || ch <= 0) return;
+  const Image::Cell cell = img.frames[static_cast<size_t>(frame)];
+  if (cell.x < 0) return;
+
+  // Angles other than quarter turns are taken as the nearest quarter turn.
+  int deg = rotation_ % 360;
+  if (deg < 0) deg += 360;
+  const int quarter = ((deg + 45) / 90) % 4;
+
+  // The turned picture's box on the canvas, in 64 bits against overflow.
+  const int64_t px = x, py = y;
+  int64_t bx0, by0, bw, bh;
+  switch (quarter) {
+    case 0: bx0 = px; by0 = py; bw = w; bh = h; break;
+    case 1: bx0 = px - h; by0 = py; bw = h; bh = w; break;
+    case 2: bx0 = px - w; by0 = py - h; bw = w; bh = h; break;
+    default: bx0 = px; by0 = py - w; bw = h; bh = w; break;
+  }
+  const int W = canvas_.width(), H = canvas_.height();
+  const int X0 = static_cast<int>(std::max<int64_t>(bx0, 0));
+  const int Y0 = static_cast<int>(std::max<int64_t>(by0, 0));
+  const int X1 = static_cast<int>(std::min<int64_t>(bx0 + bw, W));
+  const int Y1 = static_cast<int>(std::min<int64_t>(by0 + bh, H));
+  if (X0 >= X1 || Y0 >= Y1) return;
+
+  // Local picture coordinates (i across, j down, before turning) of a
+  // canvas pixel (X, Y):
+  //   0: i = X - x,     j = Y - y
+  //  90: i = Y - y,     j = x - 1 - X
+  // 180: i = x - 1 - X, j = y - 1 - Y
+  // 270: i = y - 1 - Y, j = X - x
+  // Visible local ranges, so the sample tables stay small.
+  int64_t i0, i1, j0, j1;  // inclusive
+  switch (quarter) {
+    case 0: i0 = X0 - px; i1 = X1 - 1 - px; j0 = Y0 - py; j1 = Y1 - 1 - py; break;
+    case 1: i0 = Y0 - py; i1 = Y1 - 1 - py; j0 = px - X1; j1 = px - 1 - X0; break;
+    case 2: i0 = px - X1; i1 = px - 1 - X0; j0 = py - Y1; j1 = py - 1 - Y0; break;
+    default: i0 = py - Y1; i1 = py - 1 - Y0; j0 = X0 - px; j1 = X1 - 1 - px; break;
+  }
+  const int ni = static_cast<int>(i1 - i0 + 1), nj = static_cast<int>(j1 - j0 + 1);
+  const bool stretched = (w != cw || h != ch);
+  uint32_t* dst = canvas_.pixels().data();
+  const uint32_t* src = img.pixels.data();
+  const int iw = img.width;
+
+  if (img.smooth && stretched) {
+    // Bilinear, clamped to the cell, colour weighted by alpha so masked
+    // borders do not darken; the result is drawn when alpha >= one half.
+    auto coord = [](int64_t k, int size, int n) {
+      // centre of pixel k in source units, 16.16 fixed point, minus half
+      int64_t f = ((2 * k + 1) * static_cast<int64_t>(size) << 16) / (2 * n) -
+                  32768;
+      const int64_t maxF = static_cast<int64_t>(size - 1) << 16;
+      if (f < 0) f = 0;
+      if (f > maxF) f = maxF;
+      return f;
+    };
+    for (int Y = Y0; Y < Y1; ++Y) {
+      for (int X = X0; X < X1; ++X) {
+        int64_t i, j;
+        switch (quarter) {
+          case 0: i = X - px; j = Y - py; break;
+          case 1: i = Y - py; j = px - 1 - X; break;
+          case 2: i = px - 1 - X; j = py - 1 - Y; break;
+          default: i = py - 1 - Y; j = X - px; break;
+        }
+        const int64_t fx = coord(i, cw, w), fy = coord(j, ch, h);
+        const int sx0 = static_cast<int>(fx >> 16), sy0 = static_cast<int>(fy >> 16);
+        const int sx1 = std::min(sx0 + 1, cw - 1), sy1 = std::min(sy0 + 1, ch - 1);
+        const uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255);
+        const uint32_t wy = static_cast<uint32_t>((fy >> 8) & 255);
+        const uint32_t p[4] = {
+            src[static_cast<size_t>(cell.y + sy0) * iw + cell.x + sx0],
+            src[static_cast<size_t>(cell.y + sy0) * iw + cell.x + sx1],
+            src[static_cast<size_t>(cell.y + sy1) * iw + cell.x + sx0],
+            src[static_cast<size_t>(cell.y + sy1) * iw + cell.x + sx1]};
+        const uint32_t wt[4] = {(256 - wx) * (256 - wy), wx * (256 - wy),
+                                (256 - wx) * wy, wx * wy};
+        uint64_t a = 0, r = 0, g = 0, b = 0;
+        for (int k = 0; k < 4; ++k) {
+          const uint64_t pa = (p[k] >> 24) * static_cast<uint64_t>(wt[k]);
+          a += pa;
+          r += pa * ((p[k] >> 16) & 255);
+          g += pa * ((p[k] >> 8) & 255);
+          b += pa * (p[k] & 255);
+        }
+        // a is alpha * 65536
+        if (a < (128u << 16)) continue;
+        const uint32_t out = 0xFF000000u |
+                             static_cast<uint32_t>((r + a / 2) / a) << 16 |
+                             static_cast<uint32_t>((g + a / 2) / a) << 8 |
+                             static_cast<uint32_t>((b + a / 2) / a);
+        dst[static_cast<size_t>(Y) * W + X] = out;
+      }
+    }
+    return;
+  }
+
+  // Nearest: the source column of each visible i, the source row offset of
+  // each visible j.
+  scratchCols_.resize(static_cast<size_t>(ni));
+  scratchRows_.resize(static_cast<size_t>(nj));
+  int* cols = scratchCols_.data();
+  int* rows = scratchRows_.data();
+  for (int k = 0; k < ni; ++k) {
+    const int64_t i = i0 + k;
+    cols[k] = cell.x + static_cast<int>((2 * i + 1) * cw / (2 * static_cast<int64_t>(w)));
+  }
+  for (int k = 0; k < nj; ++k) {
+    const int64_t j = j0 + k;
+    rows[k] = (cell.y + static_cast<int>((2 * j + 1) * ch / (2 * static_cast<int64_t>(h)))) * iw;
+  }
+  const int n = X1 - X0;
+  switch (quarter) {
+    case 0:
+      if (!stretched) {
+        const bool opaque = img.frameOpaque.size() > static_cast<size_t>(frame) &&
+                            img.frameOpaque[static_cast<size_t>(frame)];
+        for (int Y = Y0; Y < Y1; ++Y) {
+          const uint32_t* s = src + rows[Y - Y0] + cols[0];
+          uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
+          if (opaque) {
+            for (int k = 0; k < n; ++k) d[k] = s[k] | 0xFF000000u;
+          } else {
+            for (int k = 0; k < n; ++k) d[k] = Blend(s[k], d[k]);
+          }
+        }
+      } else {
+        for (int Y = Y0; Y < Y1; ++Y) {
+          const uint32_t* s = src + rows[Y - Y0];
+          uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
+          for (int k = 0; k < n; ++k) d[k] = Blend(s[cols[k]], d[k]);
+        }
+      }
+      break;
+    case 1:
+      // i follows the row, j runs backwards along it.
+      for (int Y = Y0; Y < Y1; ++Y) {
+        const uint32_t* s = src + cols[Y - Y0];
+        uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
+        for (int k = 0; k < n; ++k) d[k] = Blend(s[rows[nj - 1 - k]], d[k]);
+      }
+      break;
+    case 2:
+      for (int Y = Y0; Y < Y1; ++Y) {
+        const uint32_t* s = src + rows[nj - 1 - (Y - Y0)];
+        uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
+        for (int k = 0; k < n; ++k) d[k] = Blend(s[cols[ni - 1 - k]], d[k]);
+      }
+      break;
+    default:
+      for (int Y = Y0; Y < Y1; ++Y) {
+        const uint32_t* s = src + cols[ni - 1 - (Y - Y0)];
+        uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
+        for (int k = 0; k < n; ++k) d[k] = Blend(s[rows[k]], d[k]);
+      }
+      break;
+  }
+}
+
+void Platform::DrawTextAt(std::string_view text, int x, int y) {
+  OnTextDrawn(text);
+  const int W = canvas_.width(), H = canvas_.height();
+  uint32_t* dst = canvas_.pixels().data();
+  // Characters outside 32..127 are left out and take no place: the drawn
+  // characters stand 8 pixels apart.
+  int64_t cx = x;
+  for (const char c : text) {
+    const uint8_t* glyph = GlyphRows(static_cast<unsigned char>(c));
+    if (!glyph) continue;
+    if (cx >= W) break;
+    if (cx + 8 > 0) {
+      for (int r = 0; r < 16; ++r) {
+        const int64_t yy = static_cast<int64_t>(y) + r;
+        if (yy < 0 || yy >= H) continue;
+        const uint8_t bits = glyph[r];
+        if (!bits) continue;
+        uint32_t* row = dst + static_cast<size_t>(yy) * W;
+        for (int b = 0; b < 8; ++b) {
+          const int64_t xx = cx + b;
+          if ((bits & (0x80 >> b)) && xx >= 0 && xx < W) row[xx] = kWhite;
+        }
+      }
+    }
+    cx += 8;
+  }
+}
+
+void Platform::DrawLineSegment(int x1, int y1, int x2, int y2, int /*width*/) {
+  // Always one pixel wide. The pixel of step t along the major axis lies at
+  // the rounded minor offset (2 t d + D) div 2D, which is the Bresenham line
+  // with both end pixels; only the steps that fall on the canvas are taken.
+  const int W = canvas_.width(), H = canvas_.height();
+  const int64_t dx = static_cast<int64_t>(x2) - x1;
+  const int64_t dy = static_cast<int64_t>(y2) - y1;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int64_t D = xMajor ? adx : ady, d = xMajor ? ady : adx;
+  const int64_t sMaj = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int64_t sMin = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const int64_t maj0 = xMajor ? x1 : y1, min0 = xMajor ? y1 : x1;
+  const int64_t majLimit = xMajor ? W : H;
+  // Steps t in [0, D] whose major coordinate lies in [0, majLimit - 1].
+  int64_t tLo, tHi;
+  if (sMaj > 0) {
+    tLo = -maj0;
+    tHi = majLimit - 1 - maj0;
+  } else {
+    tLo = maj0 - (majLimit - 1);
+    tHi = maj0;
+  }
+  tLo = std::max<int64_t>(tLo, 0);
+  tHi = std::min<int64_t>(tHi, D);
+  uint32_t* dst = canvas_.pixels().data();
+  for (int64_t t = tLo; t <= tHi; ++t) {
+    const int64_t off = D == 0 ? 0 : (2 * t * d + D) / (2 * D);
+    const int64_t maj = maj0 + sMaj * t, mnr = min0 + sMin * off;
+    const int64_t X = xMajor ? maj : mnr, Y = xMajor ? mnr : maj;
+    if (X >= 0 && X < W && Y >= 0 && Y < H)
+      dst[static_cast<size_t>(Y) * W + static_cast<size_t>(X)] = kWhite;
+  }
+}
+
+// ---- images -----------------------------------------------------------
+
+int Platform::LoadWholeImage(std::string_view path, int flags) {
+  auto img = std::make_unique<Image>();
+  if (!DecodePngFile(ResolvePath(path), *img)) return 0;
+  img->smooth = (flags == kSmooth);
+  img->cellW = img->width;
+  img->cellH = img->height;
+  img->frames = {Image::Cell{0, 0}};
+  ComputeFrameOpacity(*img);
+  images_.push_back(std::move(img));
+  return static_cast<int>(images_.size());
+}
+
+int Platform::LoadGridImage(std::string_view path, int cellW, int cellH,
+                            int first, int count, int flags) {
+  if (cellW <= 0 || cellH <= 0) return 0;
+  auto img = std::make_unique<Image>();
+  if (!DecodePngFile(ResolvePath(path), *img)) return 0;
+  img->smooth = (flags == kSmooth);
+  img->cellW = cellW;
+  img->cellH = cellH;
+  const int perRow = img->width / cellW;
+  const int64_t cells = static_cast<int64_t>(perRow) * (img->height / cellH);
+  // Frames stop at the last cell the picture holds; later frame numbers
+  // draw nothing, and so do frames before cell 0 (a negative first).
+  // (A first far below 0 would only make a long run of empty frames.)
+  const int64_t lastFrame = first < -(1 << 20) ? 0 : count;
+  for (int64_t k = 0; k < lastFrame; ++k) {
+    const int64_t c = static_cast<int64_t>(first) + k;
+    if (c >= cells) break;
+    if (c < 0) {
+      img->frames.push_back(Image::Cell{-1, -1});
+      continue;
+    }
+    img->frames.push_back(Image::Cell{static_cast<int>(c % perRow) * cellW,
+                                      static_cast<int>(c / perRow) * cellH});
+  }
+  ComputeFrameOpacity(*img);
+  images_.push_back(std::move(img));
+  return static_cast<int>(images_.size());
+}
+
+void Platform::FreeImage(int image) {
+  if (image < 1 || static_cast<size_t>(image) > images_.size()) return;
+  images_[static_cast<size_t>(image) - 1].reset();
+}
+
+const Image* Platform::ImageOf(int image) const {
+  if (image < 1 || static_cast<size_t>(image) > images_.size()) return nullptr;
+  return images_[static_cast<size_t>(image) - 1].get();
+}
+
+// ---- random numbers ---------------------------------------------------
+
+void Platform::SeedRandomGenerator(uint32_t seed) { random_->Seed(seed); }
+
+int Platform::RandomInRange(int a, int b) { return random_->RandomInRange(a, b); }
+
+void Platform::SetRandomSource(RandomSource* source) {
+  random_ = source ? source : &builtinRandom_;
+}
+
+RandomSource& Platform::Random() { return *random_; }
+
+// ---- files ------------------------------------------------------------
+
+std::optional<ReadStream> Platform::OpenFileForReading(std::string_view path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(ResolvePath(path), bytes)) return std::nullopt;
+  return ReadStream(std::move(bytes));
+}
+
+std::optional<ReadStream> Platform::OpenStreamForReading(std::string_view path) {
+  return OpenFileForReading(path);
+}
+
+std::optional<WriteStream> Platform::OpenFileForWriting(std::string_view path) {
+  std::FILE* f = std::fopen(ResolvePath(path).c_str(), "wb");
+  if (!f) return std::nullopt;
+  return WriteStream(f);
+}
+
+bool Platform::RenameFile(std::string_view from, std::string_view to) {
+  return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
+bool Platform::RemoveFile(std::string_view path) {
+  return std::remove(ResolvePath(path).c_str()) == 0;
+}
+
+std::string Platform::ResolvePath(std::string_view path) const {
+  std::string rel(path);
+  std::replace(rel.begin(), rel.end(), '\\', '/');
+  const bool absolute = !rel.empty() && rel[0] == '/';
+  std::string base = absolute ? std::string() : programFolder_;
+  if (!absolute && base.empty()) base = ".";
+
+  auto join = [](const std::string& dir, const std::string& name) {
+    if (dir.empty()) return "/" + name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+  };
+
+  // Components, without empty ones and "." (".\grafix\x" -> grafix, x).
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= rel.size()) {
+    size_t end = rel.find('/', start);
+    if (end == std::string::npos) end = rel.size();
+    std::string part = rel.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.push_back(std::move(part));
+    start = end + 1;
+  }
+
+  std::string exact = base;
+  for (const auto& part : parts) exact = join(exact, part);
+  if (parts.empty() || Exists(exact)) return exact;
+
+  // Component by component: the exact name when it exists, else an entry
+  // that matches ignoring case, else the name as given (a new file).
+  std::string cur = base;
+  for (const auto& part : parts) {
+    std::string next = join(cur, part);
+    if (part != ".." && !Exists(next)) {
+      if (auto found = FindIgnoringCase(cur.empty() ? "/" : cur, part))
+        next = join(cur, *found);
+    }
+    cur = std::move(next);
+  }
+  return cur;
+}
+
+void Platform::SetProgramFolder(std::string folder) {
+  programFolder_ = folder.empty() ? "." : std::move(folder);
+}
+
+}  // namespace platform
