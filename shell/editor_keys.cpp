@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "shell/keys.h"
+#include "shell/input_idioms.h"
 #include "shell/shell.h"
 
 namespace game {
@@ -119,28 +119,28 @@ void MirrorId(int& id) {
 void HandleEditorKeys(GameState& g, Platform& p) {
   // Outside edit mode the presses are still taken, so they never replay.
   const bool edit = g.editMode == 1;
-  if (TakeKeyPresses(p, vk::k1) && edit) FillPlainTiles(g);
-  if (TakeKeyPresses(p, vk::k3) && edit)
+  if (KeyPressedOnce(p, vk::k1) && edit) FillPlainTiles(g);
+  if (KeyPressedOnce(p, vk::k3) && edit)
     ScatterView(g, p, kWindowCols - 1, kWindowRows - 1, kSparse);
-  if (TakeKeyPresses(p, vk::k4) && edit)
+  if (KeyPressedOnce(p, vk::k4) && edit)
     ScatterView(g, p, kWindowCols - 1, kWindowRows - 1, kDense);
-  if (TakeKeyPresses(p, vk::k5) && edit)
+  if (KeyPressedOnce(p, vk::k5) && edit)
     ScatterView(g, p, g.selCol + 9, g.selRow + 9, kDense);
-  if (TakeKeyPresses(p, vk::k6) && edit)
+  if (KeyPressedOnce(p, vk::k6) && edit)
     ScatterView(g, p, g.selCol + 9, g.selRow + 9, kBushes);
-  if (TakeKeyPresses(p, vk::k2) && edit) ScatterWorld(g, p);
+  if (KeyPressedOnce(p, vk::k2) && edit) ScatterWorld(g, p);
 }
 
 void HandleUnitCopyKeys(GameState& g, Platform& p) {
-  if (TakeKeyPresses(p, vk::kZ)) {
+  if (KeyPressedOnce(p, vk::kZ)) {
     g.copyFromCol = g.selCol;
     g.copyFromRow = g.selRow;
   }
-  if (TakeKeyPresses(p, vk::kX)) {
+  if (KeyPressedOnce(p, vk::kX)) {
     CopyUnit(g);
     SaveWindow(g);
   }
-  if (TakeKeyPresses(p, vk::kC)) {
+  if (KeyPressedOnce(p, vk::kC)) {
     CopyUnit(g);
     MirrorId(g.viewMap(g.selCol, g.selRow, slot::unitId));
     MirrorId(g.viewValues(g.selCol, g.selRow, slot::unitIdCopy));

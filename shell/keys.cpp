@@ -4,24 +4,12 @@
 #include "shell/keys.h"
 
 #include "board/board.h"
+#include "shell/input_idioms.h"
 #include "shell/shell.h"
 
 namespace game {
 
 namespace vk = platform::vk;
-
-bool TakeKeyPresses(Platform& p, int key) {
-  if (p.ConsumeKeyPresses(key) <= 0) return false;
-  while (p.ConsumeKeyPresses(key) > 0) {
-  }
-  return true;
-}
-
-bool ButtonHeldIn(Platform& p, int button, int x1, int x2, int y1, int y2) {
-  if (p.MouseButtonHeld(button) == 0) return false;
-  const int x = p.PointerX(), y = p.PointerY();
-  return x1 < x && x < x2 && y1 < y && y < y2;
-}
 
 namespace {
 
@@ -33,7 +21,7 @@ void ArrowKey(GameState& g, Platform& p, int key, int direction, int steps) {
     p.ConsumeKeyPresses(key);
     return;
   }
-  if (!TakeKeyPresses(p, key)) return;
+  if (!KeyPressedOnce(p, key)) return;
   for (int i = 0; i < steps; ++i) ScrollStep(g, direction);
   SetMessage(g, "COMPUTER WAITS", "==============", "PLEASE SELECT", "A UNIT",
              "");
@@ -45,15 +33,12 @@ constexpr int kMapButtonX1 = 988, kMapButtonX2 = 1021, kMapButtonY1 = 615,
 }  // namespace
 
 void HandleBoardKeys(GameState& g, Platform& p) {
-  if (TakeKeyPresses(p, vk::kG)) Toggle(g.showHexGrid);
+  if (KeyPressedOnce(p, vk::kG)) Toggle(g.showHexGrid);
 
-  if (ButtonHeldIn(p, 1, 988, 1021, 585, 607)) {
-    p.WaitForButtonRelease(1);
-    LaunchRocket(g, p);
-  }
+  if (ClickedInside(p, 1, 988, 585, 1021, 607)) LaunchRocket(g, p);
 
   // R's presses go whether or not the unit can launch.
-  if (TakeKeyPresses(p, vk::kR)) LaunchRocketRight(g);
+  if (KeyPressedOnce(p, vk::kR)) LaunchRocketRight(g);
 
   ArrowKey(g, p, vk::kDown, kScrollDown, 3);
   ArrowKey(g, p, vk::kUp, kScrollUp, 3);
@@ -62,24 +47,21 @@ void HandleBoardKeys(GameState& g, Platform& p) {
 }
 
 void HandleModeKeys(GameState& g, Platform& p) {
-  if (TakeKeyPresses(p, vk::kE)) Toggle(g.editMode);
+  if (KeyPressedOnce(p, vk::kE)) Toggle(g.editMode);
 
-  if (TakeKeyPresses(p, vk::kM) && g.edition.viewScrolls) JumpMap(g, p);
+  if (KeyPressedOnce(p, vk::kM) && g.edition.viewScrolls) JumpMap(g, p);
 
-  if (ButtonHeldIn(p, 1, kMapButtonX1, kMapButtonX2, kMapButtonY1,
-                   kMapButtonY2)) {
-    p.WaitForButtonRelease(1);
-    if (g.edition.viewScrolls) JumpMap(g, p);
-  }
+  if (ClickedInside(p, 1, kMapButtonX1, kMapButtonY1, kMapButtonX2,
+                    kMapButtonY2) &&
+      g.edition.viewScrolls)
+    JumpMap(g, p);
 
-  if (ButtonHeldIn(p, 2, kMapButtonX1, kMapButtonX2, kMapButtonY1,
-                   kMapButtonY2)) {
-    p.WaitForButtonRelease(2);
+  if (ClickedInside(p, 2, kMapButtonX1, kMapButtonY1, kMapButtonX2,
+                    kMapButtonY2))
     Toggle(g.showFacingArrows);
-  }
 
-  if (TakeKeyPresses(p, vk::kF)) Toggle(g.showFacingArrows);
-  if (TakeKeyPresses(p, vk::kW)) Toggle(g.showTerrainLabels);
+  if (KeyPressedOnce(p, vk::kF)) Toggle(g.showFacingArrows);
+  if (KeyPressedOnce(p, vk::kW)) Toggle(g.showTerrainLabels);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "editor/editor.h"
-#include "shell/keys.h"
+#include "shell/input_idioms.h"
 #include "shell/shell.h"
 
 namespace game {
@@ -13,15 +13,20 @@ namespace {
 
 void Toggle(int& v) { v = v == 0 ? 1 : 0; }
 
+// The left button held inside the region, without waiting for its release.
+bool HeldInside(Platform& p, int x1, int y1, int x2, int y2) {
+  return p.MouseButtonHeld(1) != 0 && PointerInside(p, x1, y1, x2, y2);
+}
+
 void PalettePicks(GameState& g, Platform& p) {
   if (g.chitPaletteOpen == 1 && g.groundPaletteOpen == 0 &&
-      g.tilePaletteOpen == 0 && ButtonHeldIn(p, 1, 0, 550, 0, 550))
+      g.tilePaletteOpen == 0 && HeldInside(p, 0, 0, 550, 550))
     PickChitFromPalette(g, p);
   if (g.groundPaletteOpen == 1 && g.chitPaletteOpen == 0 &&
-      g.tilePaletteOpen == 0 && ButtonHeldIn(p, 1, 0, 550, 0, 550))
+      g.tilePaletteOpen == 0 && HeldInside(p, 0, 0, 550, 550))
     PickGroundFromPalette(g, p);
   if (g.tilePaletteOpen == 1 && g.groundPaletteOpen == 0 &&
-      g.chitPaletteOpen == 0 && ButtonHeldIn(p, 1, 0, 960, 0, 512))
+      g.chitPaletteOpen == 0 && HeldInside(p, 0, 0, 960, 512))
     PickHexTileFromPalette(g, p);
 }
 
@@ -54,14 +59,12 @@ std::array<int*, 10> ToggleVariables(GameState& g) {
 }
 
 void OptionButtons(GameState& g, Platform& p) {
-  if (ButtonHeldIn(p, 1, 955, 977, 705, 735)) {
-    p.WaitForButtonRelease(1);
+  if (ClickedInside(p, 1, 955, 705, 977, 735)) {
     Toggle(g.opFireOff);
     SetMessage(g, g.opFireOff == 0 ? "REACTIVE ON" : "REACTIVE OFF",
                "=============", "This is for ", "Reactive Fire", "OPFIRE");
   }
-  if (ButtonHeldIn(p, 1, 932, 955, 705, 735)) {
-    p.WaitForButtonRelease(1);
+  if (ClickedInside(p, 1, 932, 705, 955, 735)) {
     Toggle(g.shieldsOff);
     if (g.shieldsOff == 0)
       SetMessage(g, "SHIELDS ON", "=============", "This is only ",
@@ -84,13 +87,13 @@ void EditorButton(GameState& g, int& chosen) {
 // These act on every pass while the button is held; nothing waits.
 void EditorButtons(GameState& g, Platform& p) {
   if (g.editMode != 1) return;
-  if (ButtonHeldIn(p, 1, 22, 67, 705, 734))
+  if (HeldInside(p, 22, 705, 67, 734))
     EditorButton(g, g.chitPaletteOpen);
-  else if (ButtonHeldIn(p, 1, 70, 115, 705, 734))
+  else if (HeldInside(p, 70, 705, 115, 734))
     EditorButton(g, g.groundPaletteOpen);
-  else if (ButtonHeldIn(p, 1, 22, 67, 737, 766))
+  else if (HeldInside(p, 22, 737, 67, 766))
     EditorButton(g, g.tilePaletteOpen);
-  else if (ButtonHeldIn(p, 1, 70, 115, 737, 766))
+  else if (HeldInside(p, 70, 737, 115, 766))
     EditorButton(g, g.eraseMode);
 }
 
@@ -118,7 +121,7 @@ void HandlePanelInputs(GameState& g, Platform& p) {
   }
 
   // Space leaves the hex-tile palette open.
-  if (TakeKeyPresses(p, platform::vk::kSpace)) DropBrush(g);
+  if (KeyPressedOnce(p, platform::vk::kSpace)) DropBrush(g);
 
   for (int i = 0; i < 10; ++i) {
     const int x = p.PointerX(), y = p.PointerY();
@@ -128,7 +131,8 @@ void HandlePanelInputs(GameState& g, Platform& p) {
 
   const auto toggles = ToggleVariables(g);
   for (int i = 0; i < 10; ++i) {
-    if (p.MouseButtonHeld(1) != 0 && InToggle(i, p.PointerX(), p.PointerY())) {
+    if (p.MouseButtonHeld(1) != 0 &&
+        InToggle(i, p.PointerX(), p.PointerY())) {
       p.WaitForButtonRelease(1);
       Toggle(*toggles[i]);
     }
