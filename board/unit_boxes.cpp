@@ -22,11 +22,23 @@ struct BoxLayout {
   int facingArea[4], shieldArea[4], empArea[4];
 };
 
-constexpr BoxLayout kBox1{slot::selectedMark, true, 140, 708, 200, 310,
-                          {202, 704, 239, 730}, {240, 704, 277, 730},
+constexpr BoxLayout kBox1{slot::selectedMark,
+                          true,
+                          140,
+                          708,
+                          200,
+                          310,
+                          {202, 704, 239, 730},
+                          {240, 704, 277, 730},
                           {202, 734, 277, 761}};
-constexpr BoxLayout kBox2{slot::targetMark, false, 450, 708, 510, 620,
-                          {508, 704, 544, 730}, {549, 704, 586, 730},
+constexpr BoxLayout kBox2{slot::targetMark,
+                          false,
+                          450,
+                          708,
+                          510,
+                          620,
+                          {508, 704, 544, 730},
+                          {549, 704, 586, 730},
                           {508, 734, 583, 761}};
 
 int& EmpTimer(GameState& g, int box) {
@@ -87,11 +99,20 @@ void DrawChit(GameState& g, Platform& p, const BoxLayout& b, int box, int c,
   // The pivot is the top-left corner, so each turn has its own corner.
   int x = b.chitX, y = b.chitY;
   switch (facing) {
-    case 0: break;
-    case 90: x += 55; break;
-    case 180: x += 55; y += 55; break;
-    case 270: y += 55; break;
-    default: return;
+    case 0:
+      break;
+    case 90:
+      x += 55;
+      break;
+    case 180:
+      x += 55;
+      y += 55;
+      break;
+    case 270:
+      y += 55;
+      break;
+    default:
+      return;
   }
   p.SetDrawRotation(facing);
   p.DrawImageFrame(g.imgChits, x, y, g.viewMap(c, r, slot::unitId));
@@ -102,8 +123,8 @@ void DrawDial(Platform& p, const char* label, int value, int x, int y) {
   p.DrawTextAt(platform::ConcatText(label, platform::IntToText(value)), x, y);
 }
 
-void DrawFirstDialColumn(GameState& g, Platform& p, const BoxLayout& b,
-                         int c, int r) {
+void DrawFirstDialColumn(GameState& g, Platform& p, const BoxLayout& b, int c,
+                         int r) {
   const int x = b.dialX1;
   const int range = g.viewValues(c, r, slot::range);
   if (range == 0) p.DrawTextAt("Range Zero!", x, 702);
@@ -114,8 +135,8 @@ void DrawFirstDialColumn(GameState& g, Platform& p, const BoxLayout& b,
   DrawDial(p, "Moral   = ", g.viewValues(c, r, slot::morale), x, 750);
 }
 
-void DrawSecondDialColumn(GameState& g, Platform& p, const BoxLayout& b,
-                          int c, int r) {
+void DrawSecondDialColumn(GameState& g, Platform& p, const BoxLayout& b, int c,
+                          int r) {
   const int x = b.dialX2;
   DrawDial(p, "Max Mov = ", g.viewValues(c, r, slot::maxMoves), x, 702);
   DrawDial(p, "MovePts = ", g.viewValues(c, r, slot::movesLeft), x, 714);
@@ -129,8 +150,8 @@ bool InChit(Platform& p, const BoxLayout& b) {
 }
 
 // With shields off the chit takes a left click only.
-void ChitClickShieldsOff(GameState& g, Platform& p, const BoxLayout& b,
-                         int c, int r) {
+void ChitClickShieldsOff(GameState& g, Platform& p, const BoxLayout& b, int c,
+                         int r) {
   if (g.shieldsOff != 1 || !BoxActive(g, b)) return;
   if (g.viewMap(c, r, slot::unitId) >= 101) return;
   if (p.MouseButtonHeld(1) && InChit(p, b)) {
@@ -166,8 +187,7 @@ void HandleBoxControls(GameState& g, Platform& p, const BoxLayout& b, int box,
     // Only side 0's own units (not the rocket chit) carry the bomb.
     if (id() < 49 && Clicked(p, 1, b.empArea) && EmpTimer(g, box) < 1)
       DetonateEmpBomb(g, p, c, r, box);
-    if (id() < 101 && Clicked(p, 2, b.facingArea))
-      TurnFacingClockwise(g, c, r);
+    if (id() < 101 && Clicked(p, 2, b.facingArea)) TurnFacingClockwise(g, c, r);
     if (id() < 101 && Clicked(p, 2, b.shieldArea)) TurnShields(g, c, r, false);
     if (id() < 101 && Clicked(p, 1, b.shieldArea)) TurnShields(g, c, r, true);
     if (id() < 101 && Clicked(p, 1, b.facingArea))
@@ -198,16 +218,14 @@ void DrawUnitBoxes(GameState& g, Platform& p) {
       if (g.showDials == 1) DrawFirstDialColumn(g, p, kBox1, c, r);
     }
   }
-  ForEachBoxHex(g, kBox1, [&](int c, int r) {
-    HandleBoxControls(g, p, kBox1, 1, c, r);
-  });
+  ForEachBoxHex(g, kBox1,
+                [&](int c, int r) { HandleBoxControls(g, p, kBox1, 1, c, r); });
   ForEachBoxHex(g, kBox2, [&](int c, int r) {
     DrawChit(g, p, kBox2, 2, c, r);
     if (g.showDials == 1) DrawFirstDialColumn(g, p, kBox2, c, r);
   });
-  ForEachBoxHex(g, kBox2, [&](int c, int r) {
-    HandleBoxControls(g, p, kBox2, 2, c, r);
-  });
+  ForEachBoxHex(g, kBox2,
+                [&](int c, int r) { HandleBoxControls(g, p, kBox2, 2, c, r); });
 }
 
 void DetonateEmpBomb(GameState& g, Platform& p, int c, int r, int box) {
