@@ -34,10 +34,16 @@ void CopyWindow(GameState& g) {
 
 }  // namespace
 
-void LoadWindow(GameState& g) { CopyWindow<true>(g); }
+// A reloaded view leaves the trial tables behind: the walk through them
+// is abandoned, or it would commit its unit into the new window.
+void LoadWindow(GameState& g) {
+  CopyWindow<true>(g);
+  g.ghostWalkActive = 0;
+}
 
 void LoadWindowMarksCleared(GameState& g) {
   CopyWindow<true>(g);
+  g.ghostWalkActive = 0;
   for (int c = 0; c < kWindowCols; ++c) {
     for (int r = 0; r < kWindowRows; ++r) {
       g.viewMap(c, r, slot::selectedMark) = 0;

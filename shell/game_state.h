@@ -217,6 +217,8 @@ struct GameState {
   // its own driver's
   // -- scenario menu and main loop
   // -- player orders and end of turn
+  int opFireDue = 1;  // opportunity fire due in this long-move pass
+  int stepFromCol = 0, stepFromRow = 0;  // selection before the step
   // -- computer turn and opponent
   // -- board view
 
