@@ -141,9 +141,11 @@ void HandleUnitCopyKeys(GameState& g, Platform& p) {
     SaveWindow(g);
   }
   if (KeyPressedOnce(p, vk::kC)) {
-    CopyUnit(g);
-    MirrorId(g.viewMap(g.selCol, g.selRow, slot::unitId));
-    MirrorId(g.viewValues(g.selCol, g.selRow, slot::unitIdCopy));
+    // With nothing to copy nothing is turned over either.
+    if (CopyUnit(g)) {
+      MirrorId(g.viewMap(g.selCol, g.selRow, slot::unitId));
+      MirrorId(g.viewValues(g.selCol, g.selRow, slot::unitIdCopy));
+    }
     SaveWindow(g);
   }
 }
