@@ -38,10 +38,18 @@ struct Span {
   }
 };
 
-// Visits a box of candidates, column outer and row inner, polling Esc and
-// clearing the click request at each one.
+// Visits the box of candidates of unit hex (c, r), column outer and row
+// inner, polling Esc and clearing the click request at each one. Every
+// test begins with a computer unit at (c, r) and nothing but an action of
+// that unit changes the hex, so the box of a hex without one cannot act:
+// it is passed over, Esc having been polled at the hex itself.
 template <typename F>
-void ScanBox(GameState& g, Platform& p, Span cols, Span rows, F&& visit) {
+void ScanBox(GameState& g, Platform& p, int c, int r, Span cols, Span rows,
+             F&& visit) {
+  if (!IsOwn(g, c, r)) {
+    if (cols.lo <= cols.hi && rows.lo <= rows.hi) g.clickMode = 0;
+    return;
+  }
   cols.ForEach([&](int tc) {
     rows.ForEach([&](int tr) {
       PollQuitKey(g, p);
@@ -107,11 +115,12 @@ void ApproachPhase(GameState& g, Platform& p, int order) {
     const int c1 = std::min(c0 + 12, 49), r1 = std::min(r0 + 12, 34);
     const int k = p.RandomInRange(1, 4);
     auto pass = [&](int radius, bool colsUp, bool rowsUp) {
-      ScanBox(g, p, {c0, c1, colsUp}, {r0, r1, rowsUp}, [&](int tc, int tr) {
-        if (IsOwn(g, c, r) && Within(c, r, tc, tr, radius) &&
-            IsEnemy(g, tc, tr))
-          ApproachMove(g, p, c, r, tc, tr);
-      });
+      ScanBox(g, p, c, r, {c0, c1, colsUp}, {r0, r1, rowsUp},
+              [&](int tc, int tr) {
+                if (IsOwn(g, c, r) && Within(c, r, tc, tr, radius) &&
+                    IsEnemy(g, tc, tr))
+                  ApproachMove(g, p, c, r, tc, tr);
+              });
     };
     // Order 2 mirrors every scan direction of order 1.
     const bool m = order == 2;
@@ -156,7 +165,7 @@ void AttackPhase(GameState& g, Platform& p, bool close, int scanSet) {
     const int range = g.viewValues(c, r, slot::range) / 20;
     const int c0 = std::max(c - range, 1), r0 = std::max(r - range, 1);
     const int c1 = std::min(c + range, 49), r1 = std::min(r + range, 34);
-    ScanBox(g, p, {c0, c1, candColsUp}, {r0, r1, candRowsUp},
+    ScanBox(g, p, c, r, {c0, c1, candColsUp}, {r0, r1, candRowsUp},
             [&](int tc, int tr) {
               if (IsOwn(g, c, r) && (!close || Within(c, r, tc, tr, 2)) &&
                   g.viewValues(c, r, slot::attacksLeft) > 0 &&
@@ -173,7 +182,7 @@ void ObjectivePhase(GameState& g, Platform& p, int scanSet) {
   ScanUnits(g, p, {0, 49, true}, {0, 35, true}, [&](int c, int r) {
     const int c0 = std::max(c - 16, 1), r0 = std::max(r - 16, 1);
     const int c1 = std::min(c0 + 32, 49), r1 = std::min(r0 + 32, 34);
-    ScanBox(g, p, {c0, c1, up}, {r0, r1, up}, [&](int tc, int tr) {
+    ScanBox(g, p, c, r, {c0, c1, up}, {r0, r1, up}, [&](int tc, int tr) {
       if (!IsOwn(g, c, r) || !Within(c, r, tc, tr, 16) ||
           g.viewMap(tc, tr, slot::ground) != 12 ||
           g.viewMap(tc, tr, slot::unitId) != 0)
