@@ -337,7 +337,10 @@ void Platform::DrawLineSegment(int x1, int y1, int x2, int y2, int /*width*/) {
   tHi = std::min<int64_t>(tHi, D);
   uint32_t* dst = canvas_.pixels().data();
   for (int64_t t = tLo; t <= tHi; ++t) {
-    const int64_t off = D == 0 ? 0 : (2 * t * d + D) / (2 * D);
+    const int64_t off =
+        D == 0 ? 0
+               : static_cast<int64_t>((static_cast<__int128>(2 * t) * d + D) /
+                                      (2 * static_cast<__int128>(D)));
     const int64_t maj = maj0 + sMaj * t, mnr = min0 + sMin * off;
     const int64_t X = xMajor ? maj : mnr, Y = xMajor ? mnr : maj;
     if (X >= 0 && X < W && Y >= 0 && Y < H)

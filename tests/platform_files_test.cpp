@@ -1,0 +1,143 @@
+// Streams, text lines, 32-bit integers, file operations and game paths.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless.h"
+#include "platform/text.h"
+#include "platform_test_util.h"
+
+namespace {
+
+using platform::ReadStream;
+using platform_test::TempDir;
+
+ReadStream StreamOf(std::string_view bytes) {
+  return ReadStream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+void Touch(const std::string& path, std::string_view content = "x") {
+  std::filesystem::create_directories(
+      std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST(PlatformStreams, LinesEndAtLfZeroOrEndAndDropEveryCr) {
+  static const char kBytes[] = "ab\r\ncd\0e\rf\r\n\n\xE9\xFFz";
+  auto s = StreamOf(std::string_view(kBytes, sizeof kBytes - 1));
+  EXPECT_EQ(s.StreamReadLine(), "ab");
+  EXPECT_EQ(s.StreamReadLine(), "cd");
+  EXPECT_EQ(s.StreamReadLine(), "ef");
+  EXPECT_EQ(s.StreamReadLine(), "");
+  EXPECT_FALSE(s.StreamAtEnd());
+  EXPECT_EQ(s.StreamReadLine(), "\xE9\xFFz");  // one byte, one character
+  EXPECT_TRUE(s.StreamAtEnd());
+  EXPECT_EQ(s.StreamReadLine(), "");
+  EXPECT_EQ(s.StreamReadLine(), "");
+
+  auto t = StreamOf("last\n");
+  EXPECT_EQ(t.StreamReadLine(), "last");
+  EXPECT_TRUE(t.StreamAtEnd());
+  EXPECT_EQ(t.StreamReadLine(), "");
+  EXPECT_TRUE(StreamOf("").StreamAtEnd());
+}
+
+TEST(PlatformStreams, ShortStreamReadsMissingBytesAsZero) {
+  auto s = StreamOf("\x01\x02\x03\x04\x05\x06");
+  EXPECT_EQ(s.StreamReadInt32(), 0x04030201);
+  EXPECT_EQ(s.StreamReadInt32(), 0x0605);
+  EXPECT_TRUE(s.StreamAtEnd());
+  EXPECT_EQ(s.StreamReadInt32(), 0);
+  EXPECT_EQ(s.ReadByte(), 0);
+  EXPECT_EQ(s.position(), 6u);
+}
+
+TEST(PlatformFiles, Int32RoundTripIsLittleEndianFourBytes) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  const int32_t values[] = {0, 1, -1, 0x12345678, INT_MIN, INT_MAX, -4093};
+  {
+    auto w = p.OpenFileForWriting(".\\out.dat");
+    ASSERT_TRUE(w.has_value());
+    for (int32_t v : values) w->StreamWriteInt32(v);
+    EXPECT_TRUE(w->StreamFlush());
+    EXPECT_TRUE(w->StreamClose());
+  }
+  auto r = p.OpenFileForReading(".\\out.dat");
+  ASSERT_TRUE(r.has_value());
+  ASSERT_EQ(r->size(), sizeof values);
+  EXPECT_EQ(r->bytes()[12], 0x78);
+  EXPECT_EQ(r->bytes()[15], 0x12);
+  for (int32_t v : values) EXPECT_EQ(r->StreamReadInt32(), v);
+  EXPECT_TRUE(r->StreamAtEnd());
+
+  // Writing empties an existing file.
+  auto w = p.OpenFileForWriting("out.dat");
+  ASSERT_TRUE(w.has_value());
+  EXPECT_TRUE(w->StreamClose());
+  EXPECT_FALSE(w->StreamClose());  // already closed
+  EXPECT_EQ(p.OpenFileForReading("out.dat")->size(), 0u);
+}
+
+TEST(PlatformFiles, FailuresAreReportedNotHidden) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  EXPECT_FALSE(p.OpenFileForReading("missing.dat").has_value());
+  EXPECT_FALSE(p.OpenStreamForReading(".\\missing.txt").has_value());
+  std::filesystem::create_directories(dir / "folder");
+  EXPECT_FALSE(p.OpenFileForReading("folder").has_value());
+  EXPECT_FALSE(p.OpenFileForWriting(".\\nofolder\\x.dat").has_value());
+
+  Touch(dir / "a.tmp", "new");
+  Touch(dir / "a.dat", "old");
+  EXPECT_TRUE(p.RenameFile("a.tmp", "a.dat"));
+  EXPECT_EQ(p.OpenFileForReading("a.dat")->StreamReadLine(), "new");
+  EXPECT_FALSE(p.RenameFile("a.tmp", "a.dat"));
+  EXPECT_TRUE(p.RemoveFile("a.dat"));
+  EXPECT_FALSE(p.RemoveFile("a.dat"));
+}
+
+TEST(PlatformFiles, GamePathsResolveInTheProgramFolderExactCaseFirst) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  Touch(dir / "grafix/Pointer.PNG");
+  Touch(dir / "grafix/mark.png");
+  Touch(dir / "grafix/MARK.png");
+  Touch(dir / "Modules/Module1/userstuff/board.PNG");
+
+  // Backslashes and the leading ".\" of the game's spelling.
+  EXPECT_EQ(p.ResolvePath(".\\grafix\\mark.png"), dir / "grafix/mark.png");
+  EXPECT_EQ(p.ResolvePath(".\\grafix\\MARK.png"), dir / "grafix/MARK.png");
+  // Case differs: each component is matched ignoring case.
+  EXPECT_EQ(p.ResolvePath(".\\grafix\\pointer.png"),
+            dir / "grafix/Pointer.PNG");
+  EXPECT_EQ(p.ResolvePath(".\\modules\\module1\\userstuff\\BOARD.png"),
+            dir / "Modules/Module1/userstuff/board.PNG");
+  // A file not there yet keeps its spelling in the matched folder.
+  EXPECT_EQ(p.ResolvePath(".\\modules\\module1\\userstuff\\save.dat"),
+            dir / "Modules/Module1/userstuff/save.dat");
+  EXPECT_EQ(p.ResolvePath("menu.txt"), dir / "menu.txt");
+
+  EXPECT_TRUE(p.OpenFileForReading(".\\GRAFIX\\POINTER.PNG").has_value());
+}
+
+TEST(PlatformText, HelpersFollowTheGamesRules) {
+  EXPECT_EQ(platform::IntToText(0), "0");
+  EXPECT_EQ(platform::IntToText(-45), "-45");
+  EXPECT_EQ(platform::IntToText(INT_MIN), "-2147483648");
+  EXPECT_EQ(platform::ConcatText("Range = ", "40"), "Range = 40");
+  EXPECT_EQ(platform::RightmostChars("module12F", 1), "F");
+  EXPECT_EQ(platform::RightmostChars("ab", 5), "ab");
+  EXPECT_EQ(platform::RightmostChars("ab", 0), "");
+  EXPECT_EQ(platform::RightmostChars("ab", -3), "");
+  EXPECT_EQ(platform::CompareTexts("F", "F"), 0);
+  EXPECT_NE(platform::CompareTexts("F", "f"), 0);
+  EXPECT_EQ(platform::TruncateToInt(-2.75), -2);
+  EXPECT_EQ(platform::TruncateToInt(12.5 * 1.3), 16);
+  EXPECT_EQ(platform::TruncateToInt(1e12), INT_MAX);
+  EXPECT_EQ(platform::TruncateToInt(-1e12), INT_MIN);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Input, frames, clock and budget of the headless back end.
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "platform_test_util.h"
+
+namespace {
+
+using platform::HeadlessBudgetExceeded;
+using platform::HeadlessPlatform;
+namespace vk = platform::vk;
+
+TEST(PlatformInput, KeyPressesAreCountedAndConsumedByReading) {
+  HeadlessPlatform p;
+  p.PressKey(vk::kEsc, 3);
+  p.PressKey(vk::kY);
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kEsc), 3);
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kEsc), 0);
+  p.PressKey(vk::kEsc);
+  p.ClearKeyboardState();
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kEsc), 0);
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kY), 0);
+  EXPECT_EQ(p.ConsumeKeyPresses(-1), 0);
+  EXPECT_EQ(p.ConsumeKeyPresses(1000), 0);
+
+  p.PressKeyAt(2, vk::kN, 2);
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kN), 0);
+  p.PresentFrame();
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kN), 0);
+  p.PresentFrame();
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kN), 2);
+}
+
+TEST(PlatformInput, APressReleasedBeforeAnyPollIsSeenOnce) {
+  HeadlessPlatform p;
+  p.PressButtonAt(1, 1);
+  p.ReleaseButtonAt(1, 1);
+  p.PresentFrame();
+  EXPECT_EQ(p.MouseButtonHeld(1), 1);
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+  EXPECT_EQ(p.MouseButtonHeld(2), 0);
+
+  p.PressButtonAt(2, 2);
+  p.ReleaseButtonAt(2, 2);
+  p.PresentFrame();
+  p.ClearMouseState();  // drops the pending click
+  EXPECT_EQ(p.MouseButtonHeld(2), 0);
+}
+
+TEST(PlatformInput, ScriptedClickHoldsUntilTheReleaseWait) {
+  HeadlessPlatform p;
+  p.ClickAt(1, 300, 200);
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+  p.PresentFrame();
+  EXPECT_EQ(p.PointerX(), 300);
+  EXPECT_EQ(p.PointerY(), 200);
+  EXPECT_EQ(p.MouseButtonHeld(1), 1);
+  EXPECT_EQ(p.MouseButtonHeld(1), 1);  // still held
+  p.WaitForButtonRelease(1);
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+
+  // Without a wait the button goes up at the end of its frame.
+  p.ClickAt(2, 10, 10, 2);
+  p.PresentFrame();
+  EXPECT_EQ(p.MouseButtonHeld(2), 1);
+  p.PresentFrame();
+  EXPECT_EQ(p.MouseButtonHeld(2), 0);
+
+  // A scripted release later on ends a wait at once: no frame passes.
+  p.PressButtonAt(3, 1);
+  p.ReleaseButtonAt(50, 1);
+  p.PresentFrame();
+  p.WaitForButtonRelease(1);
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+  EXPECT_EQ(p.FramesPresented(), 4);
+}
+
+TEST(PlatformInput, AReleaseWaitNothingEndsThrowsInsteadOfHanging) {
+  HeadlessPlatform p;
+  p.HoldButton(1, true);
+  EXPECT_THROW(p.WaitForButtonRelease(1), HeadlessBudgetExceeded);
+  p.HoldButton(1, false);
+  EXPECT_NO_THROW(p.WaitForButtonRelease(1));
+  p.ReleaseOnNextWait(2);
+  EXPECT_EQ(p.MouseButtonHeld(2), 1);
+  EXPECT_NO_THROW(p.WaitForButtonRelease(2));
+  EXPECT_EQ(p.MouseButtonHeld(2), 0);
+}
+
+TEST(PlatformHeadless, BudgetsStopRunawayLoops) {
+  HeadlessPlatform p;
+  p.SetBudget(5, 1000);
+  for (int k = 0; k < 5; ++k) p.PresentFrame();
+  EXPECT_THROW(p.PresentFrame(), HeadlessBudgetExceeded);
+
+  HeadlessPlatform q;
+  q.SetBudget(100, 50);
+  auto waitForEsc = [&] {
+    while (q.ConsumeKeyPresses(vk::kEsc) == 0) {
+    }
+  };
+  EXPECT_THROW(waitForEsc(), HeadlessBudgetExceeded);
+}
+
+TEST(PlatformHeadless, FramesTextsHookAndClock) {
+  HeadlessPlatform p;
+  p.OpenGraphicsWindow(800, 600, 0, 60, 0);
+  EXPECT_EQ(p.canvas().width(), 800);
+  EXPECT_FALSE(p.fullScreen());
+  p.OpenGraphicsWindow(1024, 768, 32, 60, 0);
+  EXPECT_TRUE(p.fullScreen());
+  EXPECT_EQ(p.canvas().height(), 768);
+
+  std::vector<int> hooked;
+  p.SetFrameHook([&](HeadlessPlatform& hp, int n) {
+    hooked.push_back(n);
+    if (hp.LastFrameHasText("MENU")) hp.PressKey(vk::kEsc);
+  });
+  p.DrawTextAt("FULL SCREEN Y/N", 340, 300);
+  p.PresentFrame();
+  EXPECT_EQ(p.TextsLastFrame(), std::vector<std::string>{"FULL SCREEN Y/N"});
+  EXPECT_TRUE(p.TextsThisFrame().empty());
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kEsc), 0);
+  // The canvas persists: nothing is cleared by presenting.
+  EXPECT_EQ(p.canvas().Pixel(340 + 3, 300 + 5), p.LastFrame().Pixel(343, 305));
+  p.DrawTextAt("SCENARIO MENU", 0, 0);
+  p.PresentFrame();
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kEsc), 1);
+  EXPECT_EQ(hooked, (std::vector<int>{1, 2}));
+
+  HeadlessPlatform c;
+  EXPECT_EQ(c.MillisecondClock(), 0u);
+  uint32_t last = 0;
+  for (int k = 1; k <= 60; ++k) {
+    c.PresentFrame();
+    const uint32_t now = c.MillisecondClock();
+    EXPECT_TRUE(now - last == 16 || now - last == 17) << k;
+    last = now;
+  }
+  EXPECT_EQ(last, 1000u);
+  EXPECT_THROW(c.EndProgram(), platform::ProgramEnded);
+}
+
+TEST(PlatformHeadless, KeptFramesAndSavedPng) {
+  platform_test::TempDir dir;
+  HeadlessPlatform p(dir.path());
+  p.canvas().Resize(4, 3);
+  p.KeepAllFrames(true);
+  p.canvas().SetPixel(1, 1, 0xFF123456);
+  p.PresentFrame();
+  p.ClearFrame();
+  p.PresentFrame();
+  ASSERT_EQ(p.Frames().size(), 2u);
+  EXPECT_EQ(p.Frames()[0].Pixel(1, 1), 0xFF123456u);
+  EXPECT_EQ(p.Frames()[1].Pixel(1, 1), 0xFF000000u);
+  p.canvas().SetPixel(2, 1, 0xFF00FF00);
+  p.PresentFrame();
+  ASSERT_TRUE(p.SaveCanvasPng(dir / "shot.png"));
+  const int img = p.LoadWholeImage("shot.png", platform::kSharp);
+  ASSERT_GT(img, 0);
+  EXPECT_EQ(p.ImageOf(img)->pixels[1 * 4 + 2], 0xFF00FF00u);
+}
+
+}  // namespace
