@@ -126,6 +126,21 @@ TEST_F(BoardKeys, ScrollStepAtTheEdgeOnlySaves) {
   EXPECT_EQ(g->ghostWalkActive, 1);  // the view was not reloaded
 }
 
+// In the real pass the keys come before the drawing, so the frame that
+// follows a press already shows the new window and the scroll message.
+TEST_F(BoardKeys, ArrowKeyShowsInTheSamePass) {
+  auto draws = platform::CountingRandom::Fixed(1);
+  p.SetRandomSource(&draws);
+  p.OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  p.SetBudget(1, 1000000);
+  p.SetPointer(600, 600);
+  p.PressKey(vk::kRight);
+  RunMainLoopPass(*g, p);
+  EXPECT_EQ(g->viewCol, 4);
+  EXPECT_TRUE(p.LastFrameHasText("COMPUTER WAITS"));
+  p.SetRandomSource(nullptr);
+}
+
 TEST_F(BoardKeys, FixedWindowDropsArrowsAndOpensNoJumpMap) {
   UseEdition(CompactEdition());
   g->viewMap(4, 4, slot::selectedMark) = 1;
