@@ -1,0 +1,214 @@
+// The main loop: the quit question, the Esc test around the passes, and
+// the steps of a pass the shell itself owns (draw, counters, fire line,
+// EMP flashes, the button waits).
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/test_random.h"
+#include "tests/shell_fixture.h"
+
+namespace game::shell_test {
+namespace {
+
+using platform::HeadlessPlatform;
+namespace vk = platform::vk;
+
+// A started scenario on an empty map. Idle passes draw one number each,
+// the question none, so the draws count the passes.
+struct LoopRig {
+  ProgramFolder dir;
+  HeadlessPlatform p{dir.root()};
+  platform::CountingRandom random;
+  std::unique_ptr<GameState> g = NewGame();
+  LoopRig() {
+    p.SetBudget(60, 10000000);
+    p.SetPointer(500, 300);
+    random.KeepLog(true);
+    p.SetRandomSource(&random);
+    g->menuChoice = 1;
+    StartScenario(*g, p);
+  }
+  int LoadPicture(const char* name, int w, int h, uint32_t argb) {
+    dir.WritePng(std::string("grafix/") + name, w, h, argb);
+    return p.LoadWholeImage(std::string(".\\grafix\\") + name, platform::kSharp);
+  }
+};
+
+TEST(MainLoop, EscNResumesThenEscYReturnsToTheMenu) {
+  LoopRig rig;
+  rig.p.PressKeyAt(2, vk::kEsc);
+  rig.p.PressKeyAt(4, vk::kN);
+  rig.p.PressKeyAt(6, vk::kEsc);
+  rig.p.PressKeyAt(8, vk::kY);
+  RunMainLoop(*rig.g, rig.p);
+  // Passes present frames 1, 2 and 6; the question frames 3-5 and 7-9.
+  EXPECT_EQ(rig.random.Count(), 3);
+  EXPECT_EQ(rig.p.FramesPresented(), 9);
+  EXPECT_EQ(rig.g->escAnswer, 0);
+  EXPECT_EQ(rig.g->menuChoice, 0);
+}
+
+TEST(MainLoop, EscPendingAtTheStartAsksBeforeAnyPass) {
+  LoopRig rig;
+  rig.p.PressKey(vk::kEsc);  // pressed while the scenario loaded
+  rig.p.PressKeyAt(1, vk::kY);
+  RunMainLoop(*rig.g, rig.p);
+  EXPECT_EQ(rig.random.Count(), 0);
+  EXPECT_EQ(rig.p.FramesPresented(), 2);
+}
+
+TEST(MainLoop, EscDuringTheQuestionThenNAsksAgainAtOnce) {
+  LoopRig rig;
+  rig.p.PressKey(vk::kEsc);
+  rig.p.PressKeyAt(1, vk::kEsc);
+  rig.p.PressKeyAt(1, vk::kN);
+  rig.p.PressKeyAt(3, vk::kY);
+  RunMainLoop(*rig.g, rig.p);
+  EXPECT_EQ(rig.random.Count(), 0);
+}
+
+TEST(MainLoop, YAndNTogetherMeanPlayGoesOn) {
+  LoopRig rig;
+  rig.p.PressKey(vk::kEsc);
+  rig.p.PressKeyAt(1, vk::kY);
+  rig.p.PressKeyAt(1, vk::kN);
+  rig.p.PressKeyAt(5, vk::kEsc);
+  rig.p.PressKeyAt(6, vk::kY);
+  RunMainLoop(*rig.g, rig.p);
+  EXPECT_GT(rig.random.Count(), 0);
+}
+
+TEST(QuitQuestion, KeysOtherThanYAndNWaitForTheNextPass) {
+  LoopRig rig;
+  // Pressed together with Esc: dropped before the question.
+  rig.p.PressKey(vk::kEsc);
+  rig.p.PressKey(vk::kLeft);
+  // Pressed while the question is up: still pending after it.
+  rig.p.PressKeyAt(1, vk::kDown);
+  rig.p.PressKeyAt(1, vk::kSpace);
+  rig.p.PressKeyAt(2, vk::kY);
+  rig.p.SetFrameHook([&](HeadlessPlatform&, int frame) {
+    if (frame == 3) {
+      EXPECT_EQ(rig.p.ConsumeKeyPresses(vk::kLeft), 0);
+      EXPECT_EQ(rig.p.ConsumeKeyPresses(vk::kDown), 1);
+      EXPECT_EQ(rig.p.ConsumeKeyPresses(vk::kSpace), 1);
+    }
+  });
+  RunMainLoop(*rig.g, rig.p);
+  EXPECT_EQ(rig.p.FramesPresented(), 3);
+}
+
+TEST(QuitQuestion, DrawsItsBoxAndThePointerOverThePlayScreen) {
+  LoopRig rig;
+  constexpr uint32_t kBox = 0xFF4080C0u, kPointer = 0xFFE0E040u;
+  rig.g->imgYesNoDone = rig.LoadPicture("yesnodone.PNG", 20, 10, kBox);
+  rig.g->imgPointer = rig.LoadPicture("pointer.png", 4, 4, kPointer);
+  rig.g->escAnswer = 2;
+  rig.p.PressKeyAt(1, vk::kN);
+  AskQuitConfirmation(*rig.g, rig.p);
+  EXPECT_EQ(rig.g->escAnswer, 1);
+  EXPECT_EQ(rig.p.FramesPresented(), 2);
+  EXPECT_EQ(rig.p.LastFrame().Pixel(455, 405), kBox);
+  EXPECT_EQ(rig.p.LastFrame().Pixel(501, 301), kPointer);
+  EXPECT_EQ(rig.random.Count(), 0);
+}
+
+TEST(MainLoopPass, ButtonCountersStopAt100AndLeave2000Alone) {
+  LoopRig rig;
+  GameState& g = *rig.g;
+  EXPECT_EQ(g.saveTimer, 2000);
+  g.saveTimer = 0;
+  g.loadTimer = 99;
+  g.endTurnTimer = 2000;
+  RunMainLoopPass(g, rig.p);
+  RunMainLoopPass(g, rig.p);
+  EXPECT_EQ(g.saveTimer, 2);
+  EXPECT_EQ(g.loadTimer, 100);
+  EXPECT_EQ(g.endTurnTimer, 2000);
+}
+
+TEST(MainLoopPass, DropsOneDrawWithAValidRangeWhereverThePointerIs) {
+  struct Case {
+    int x, y, upper;
+  };
+  for (const Case& c : {Case{30, 40, 170}, Case{0, 0, 100}, Case{-100, 0, 1},
+                        Case{-5000, -300, 1}, Case{INT_MAX - 10, 50, INT_MAX}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    LoopRig rig;
+    rig.p.SetPointer(c.x, c.y);
+    RunMainLoopPass(*rig.g, rig.p);
+    ASSERT_EQ(rig.random.Log().size(), 1u);
+    EXPECT_EQ(rig.random.Log()[0], std::make_pair(1, c.upper));
+  }
+}
+
+TEST(MainLoopPass, FireLineAndSwordsOnlyWhileTheReportIsClosed) {
+  for (int report : {0, 1}) {
+    SCOPED_TRACE(report);
+    LoopRig rig;
+    constexpr uint32_t kSwords = 0xFFC04040u;
+    GameState& g = *rig.g;
+    g.imgSwords = rig.LoadPicture("swords.PNG", 6, 6, kSwords);
+    g.showFireLine = 1;
+    g.battleReportShown = report;
+    g.fireLineX1 = 100;
+    g.fireLineY1 = 300;
+    g.fireLineX2 = 140;
+    g.fireLineY2 = 300;
+    g.swordsX = 300;
+    g.swordsY = 400;
+    RunMainLoopPass(g, rig.p);
+    const auto& frame = rig.p.LastFrame();
+    EXPECT_EQ(frame.Pixel(140, 300) == 0xFFFFFFFFu, report == 0);
+    EXPECT_EQ(frame.Pixel(302, 402) == kSwords, report == 0);
+  }
+}
+
+TEST(MainLoopPass, EmpFlashShownOnlyWithShieldsOnAndNoDialsTimerRunsAlways) {
+  struct Case {
+    int shieldsOff, showDials;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+    SCOPED_TRACE(c.shieldsOff * 10 + c.showDials);
+    LoopRig rig;
+    constexpr uint32_t kFlash = 0xFF30F0F0u;
+    GameState& g = *rig.g;
+    g.imgEmpFlash = rig.LoadPicture("emp1.png", 8, 8, kFlash);
+    g.shieldsOff = c.shieldsOff;
+    g.showDials = c.showDials;
+    g.empTimer1 = 200;
+    g.empTimer2 = 1;
+    RunMainLoopPass(g, rig.p);
+    EXPECT_EQ(rig.p.LastFrame().Pixel(203, 733) == kFlash, c.shown);
+    EXPECT_EQ(rig.p.LastFrame().Pixel(512, 733) == kFlash, c.shown);
+    EXPECT_EQ(g.empTimer1, 199);
+    EXPECT_EQ(g.empTimer2, 0);
+    RunMainLoopPass(g, rig.p);
+    EXPECT_NE(rig.p.LastFrame().Pixel(512, 733), kFlash);
+    EXPECT_EQ(g.empTimer2, 0);
+  }
+}
+
+TEST(MainLoopPass, RightButtonWaitsOnLoadAndEndTurnOnly) {
+  struct Case {
+    const char* where;
+    int x, y;
+    bool waited;
+  };
+  for (const Case& c : {Case{"END TURN", 950, 750, true},
+                        Case{"LOAD", 1000, 750, true},
+                        Case{"SAVE", 1000, 720, false}}) {
+    SCOPED_TRACE(c.where);
+    LoopRig rig;
+    rig.p.SetPointer(c.x, c.y);
+    rig.p.ReleaseOnNextWait(2);
+    RunMainLoopPass(*rig.g, rig.p);
+    EXPECT_EQ(rig.p.MouseButtonHeld(2) == 0, c.waited);
+    EXPECT_EQ(rig.g->msgLine1, "COMPUTER WAITS");
+  }
+}
+
+}  // namespace
+}  // namespace game::shell_test

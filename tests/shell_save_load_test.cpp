@@ -1,0 +1,198 @@
+// SAVE and LOAD: the file byte for byte, the game after a load, and a
+// failed save or an unusable saved game that must cost the player nothing.
+#include <string>
+
+#include "tests/shell_fixture.h"
+
+namespace game::shell_test {
+namespace {
+
+using platform::HeadlessPlatform;
+
+const std::string kSavePath = std::string(kModule1) + "save.dat";
+
+struct SaveRig {
+  ProgramFolder dir;
+  HeadlessPlatform p{dir.root()};
+  std::unique_ptr<GameState> g = NewGame();
+  SaveRig() {
+    p.SetBudget(10, 10000000);
+    auto file = NewGame();
+    FillPattern(*file, 1);
+    dir.Write(std::string(kModule1) + "savedata.dat", BattlefieldBytes(*file));
+    g->menuChoice = 1;
+    StartScenario(*g, p);
+  }
+  void Click(int x, int y) {
+    p.SetPointer(x, y);
+    p.ReleaseOnNextWait(1);
+  }
+  void PressSave() {
+    Click(1000, 720);
+    HandleSaveButton(*g, p);
+  }
+  void PressLoad() {
+    Click(1000, 750);
+    HandleLoadButton(*g, p);
+  }
+};
+
+TEST(SaveLoad, SaveWritesTheWorldWithTheViewAndLoadBringsItBack) {
+  SaveRig rig;
+  GameState& g = *rig.g;
+  // Play moved the window and changed the view; a unit is selected.
+  g.viewCol = 20;
+  g.viewRow = 10;
+  LoadWindow(g);
+  g.viewMap(0, 0, slot::unitId) = 42;
+  g.viewValues(47, 32, slot::strength) = -7;
+  g.viewMap(1, 2, slot::selectedMark) = 1;
+  g.worldMap(150, 105, slot::targetMark) = 2;
+  g.worldMap(151, 106, slot::spare32) = 123456789;
+  g.side = 1;
+  g.saveTimer = 100;
+  rig.PressSave();
+
+  EXPECT_EQ(g.saveTimer, 0);
+  EXPECT_EQ(g.msgLine1, "GAME SAVE");
+  EXPECT_EQ(g.msgLine2, "SAVEING");
+  EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
+  const std::string bytes = rig.dir.Read(kSavePath);
+  ASSERT_EQ(bytes.size(), 4293700u);
+  EXPECT_EQ(GetInt32(bytes, BattlefieldOffset(0, 20, 10, slot::unitId)), 42);
+  EXPECT_EQ(GetInt32(bytes, BattlefieldOffset(1, 67, 42, slot::strength)), -7);
+  EXPECT_EQ(GetInt32(bytes, BattlefieldOffset(0, 151, 106, slot::spare32)),
+            123456789);
+  EXPECT_EQ(GetInt32(bytes, 4293696), 1);
+  EXPECT_EQ(bytes, BattlefieldBytes(g));
+  const auto savedMap = g.worldMap.raw();
+  const auto savedValues = g.worldValues.raw();
+
+  // Then the game goes on and the player loads.
+  FillPattern(g, 99);
+  g.viewCol = 30;
+  g.turnNumber = 4;
+  g.orderMode = 2;
+  g.editMode = 1;
+  g.shieldsOff = 1;
+  g.opFireOff = 1;
+  g.facingOff = 1;
+  g.computerTurnActive = 1;
+  rig.PressLoad();
+
+  EXPECT_EQ(g.msgLine2, "LOADING");
+  EXPECT_EQ(g.side, 0);
+  EXPECT_EQ(g.turnNumber, 0);
+  EXPECT_EQ(g.orderMode, 0);
+  EXPECT_EQ(g.editMode, 0);
+  EXPECT_EQ(g.viewCol, 0);
+  EXPECT_EQ(g.viewRow, 0);
+  EXPECT_EQ(g.shieldsOff + g.opFireOff + g.facingOff + g.computerTurnActive, 4);
+  EXPECT_EQ(g.worldMap(21, 12, slot::selectedMark), 0);
+  EXPECT_EQ(g.worldMap(150, 105, slot::targetMark), 0);
+  // Apart from the cleared marks, the world is the one saved.
+  auto expectedMap = savedMap;
+  expectedMap[BattlefieldOffset(0, 21, 12, slot::selectedMark) / 4] = 0;
+  expectedMap[BattlefieldOffset(0, 150, 105, slot::targetMark) / 4] = 0;
+  EXPECT_EQ(g.worldMap.raw(), expectedMap);
+  EXPECT_EQ(g.worldValues.raw(), savedValues);
+  EXPECT_EQ(g.viewMap(20, 10, slot::unitId), 42);
+  EXPECT_EQ(g.viewMap(21, 12, slot::selectedMark), 0);
+}
+
+TEST(SaveLoad, SavingAgainReplacesTheSavedGame) {
+  SaveRig rig;
+  rig.PressSave();
+  rig.g->viewMap(3, 3, slot::unitId) = 77;
+  rig.PressSave();
+  EXPECT_EQ(GetInt32(rig.dir.Read(kSavePath), BattlefieldOffset(0, 3, 3, slot::unitId)),
+            77);
+}
+
+TEST(SaveLoad, FailedSaveKeepsTheGameSavedBefore) {
+  for (bool diskFull : {false, true}) {
+    SCOPED_TRACE(diskFull ? "writing fails" : "cannot create");
+    SaveRig rig;
+    rig.PressSave();
+    const std::string before = rig.dir.Read(kSavePath);
+    const std::string partial = rig.dir.Host(kSavePath + ".tmp");
+    if (diskFull)
+      fs::create_symlink("/dev/full", partial);
+    else
+      fs::create_directory(partial);
+    rig.g->viewMap(0, 0, slot::unitId) = 5;
+    rig.PressSave();
+    EXPECT_EQ(rig.g->msgLine1, "GAME SAVE");
+    EXPECT_EQ(rig.g->msgLine2, "SAVE FAILED");
+    EXPECT_EQ(rig.dir.Read(kSavePath), before);
+    EXPECT_EQ(rig.g->saveTimer, 0);
+    // The view still went back into the world.
+    EXPECT_EQ(rig.g->worldMap(0, 0, slot::unitId), 5);
+  }
+}
+
+TEST(SaveLoad, UnusableSavedGameLeavesTheGameAsItIs) {
+  struct Case {
+    const char* name;
+    int kind;  // 0 missing, 1 one byte short, 2 a folder in its place
+    const char* line2;
+  };
+  for (const Case& c : {Case{"missing", 0, "NO SAVED GAME"},
+                        Case{"short", 1, "LOAD FAILED"},
+                        Case{"unreadable", 2, "LOAD FAILED"}}) {
+    SCOPED_TRACE(c.name);
+    SaveRig rig;
+    GameState& g = *rig.g;
+    if (c.kind == 1) {
+      auto other = NewGame();
+      FillPattern(*other, 40);
+      std::string bytes = BattlefieldBytes(*other);
+      bytes.resize(bytes.size() - 1);
+      rig.dir.Write(kSavePath, bytes);
+    } else if (c.kind == 2) {
+      fs::create_directories(rig.dir.Host(kSavePath));
+    }
+    g.viewCol = 10;
+    LoadWindow(g);
+    g.viewMap(2, 2, slot::selectedMark) = 1;
+    g.turnNumber = 3;
+    g.side = 1;
+    g.orderMode = 1;
+    const auto worldMap = g.worldMap.raw(), worldValues = g.worldValues.raw();
+    const auto viewMap = g.viewMap.raw(), viewValues = g.viewValues.raw();
+    rig.PressLoad();
+    EXPECT_EQ(g.msgLine1, "GAME SAVE");
+    EXPECT_EQ(g.msgLine2, c.line2);
+    EXPECT_EQ(g.worldMap.raw(), worldMap);
+    EXPECT_EQ(g.worldValues.raw(), worldValues);
+    EXPECT_EQ(g.viewMap.raw(), viewMap);
+    EXPECT_EQ(g.viewValues.raw(), viewValues);
+    EXPECT_EQ(g.viewCol, 10);
+    EXPECT_EQ(g.turnNumber, 3);
+    EXPECT_EQ(g.side, 1);
+    EXPECT_EQ(g.orderMode, 1);
+  }
+}
+
+TEST(Battlefield, ReadsExactlyTheFormatAndIgnoresWhatFollows) {
+  auto source = NewGame();
+  FillPattern(*source, 8);
+  source->side = 1;
+  std::string bytes = BattlefieldBytes(*source) + "tail";
+  platform::ReadStream longer(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  auto g = NewGame();
+  ASSERT_TRUE(ReadBattlefield(*g, longer));
+  EXPECT_EQ(g->worldMap.raw(), source->worldMap.raw());
+  EXPECT_EQ(g->worldValues.raw(), source->worldValues.raw());
+  EXPECT_EQ(g->side, 1);
+
+  bytes.resize(4293699);
+  platform::ReadStream shorter(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  auto untouched = NewGame();
+  EXPECT_FALSE(ReadBattlefield(*untouched, shorter));
+  EXPECT_EQ(untouched->worldMap.raw(), NewGame()->worldMap.raw());
+  EXPECT_EQ(untouched->side, 0);
+}
+
+}  // namespace
+}  // namespace game::shell_test
