@@ -6,8 +6,7 @@
 namespace game {
 
 // Directions of ScrollStep, numbered as the move steps are.
-constexpr int kScrollRight = 1, kScrollLeft = 2, kScrollUp = 3,
-              kScrollDown = 4;
+constexpr int kScrollRight = 1, kScrollLeft = 2, kScrollUp = 3, kScrollDown = 4;
 
 // The R key's launch: always to the right-hand neighbour, whatever the
 // facing. LaunchRocket is the rocket button's, along the facing.

@@ -40,10 +40,10 @@ const char* TileLabel(int tile) {
 }
 
 void DropBrush(GameState& g) {
-  for (int* v : {&g.chitCarried, &g.groundCarried, &g.tileCarried,
-                 &g.chitPaletteOpen, &g.groundPaletteOpen, &g.pickedChit,
-                 &g.pickedGround, &g.pickedTile, &g.eraseMode,
-                 &g.ghostWalkActive})
+  for (int* v :
+       {&g.chitCarried, &g.groundCarried, &g.tileCarried, &g.chitPaletteOpen,
+        &g.groundPaletteOpen, &g.pickedChit, &g.pickedGround, &g.pickedTile,
+        &g.eraseMode, &g.ghostWalkActive})
     *v = 0;
 }
 
@@ -52,9 +52,9 @@ bool InToggle(int i, int x, int y) {
 }
 
 std::array<int*, 10> ToggleVariables(GameState& g) {
-  return {&g.listLowOrders, &g.listNoMoves,  &g.listNoAttacks,
+  return {&g.listLowOrders, &g.listNoMoves,     &g.listNoAttacks,
           &g.listLowMorale, &g.listLowStrength, &g.showAllGround,
-          &g.showRangeBox,  &g.showFlags,    &g.showDials,
+          &g.showRangeBox,  &g.showFlags,       &g.showDials,
           &g.showHeroes};
 }
 
@@ -103,8 +103,10 @@ void DrawBrush(GameState& g, Platform& p) {
     p.DrawImageFrame(g.imgChits, x, y, g.pickedChit);
   if (g.groundCarried == 1 && g.pickedGround > 0)
     p.DrawImageFrame(g.imgGround, x, y, g.pickedGround);
-  if (g.groundCarried == 1 && g.pickedGround == 5) p.DrawTextAt("Wall", x + 8, y);
-  if (g.groundCarried == 1 && g.pickedGround == 6) p.DrawTextAt("Los", x + 8, y);
+  if (g.groundCarried == 1 && g.pickedGround == 5)
+    p.DrawTextAt("Wall", x + 8, y);
+  if (g.groundCarried == 1 && g.pickedGround == 6)
+    p.DrawTextAt("Los", x + 8, y);
   if (g.tileCarried == 1 && g.pickedTile > 0)
     p.DrawImageFrame(g.imgHexTiles, x, y, g.pickedTile);
   if (g.eraseMode == 1) p.DrawImageFrame(g.imgEraseButton, x, y, 0);
@@ -125,14 +127,12 @@ void HandlePanelInputs(GameState& g, Platform& p) {
 
   for (int i = 0; i < 10; ++i) {
     const int x = p.PointerX(), y = p.PointerY();
-    if (InToggle(i, x, y))
-      p.DrawImageFrame(g.imgTooltip[i], x - 90, y, 0);
+    if (InToggle(i, x, y)) p.DrawImageFrame(g.imgTooltip[i], x - 90, y, 0);
   }
 
   const auto toggles = ToggleVariables(g);
   for (int i = 0; i < 10; ++i) {
-    if (p.MouseButtonHeld(1) != 0 &&
-        InToggle(i, p.PointerX(), p.PointerY())) {
+    if (p.MouseButtonHeld(1) != 0 && InToggle(i, p.PointerX(), p.PointerY())) {
       p.WaitForButtonRelease(1);
       Toggle(*toggles[i]);
     }

@@ -31,9 +31,9 @@ class BoardKeys : public ::testing::Test {
     g->viewValues(c, r, slot::rocketsCopy) = rockets;
   }
   bool ScrollMessageShown() const {
-    return g->msgLine1 == "COMPUTER WAITS" &&
-           g->msgLine2 == "==============" && g->msgLine3 == "PLEASE SELECT" &&
-           g->msgLine4 == "A UNIT" && g->msgLine5.empty();
+    return g->msgLine1 == "COMPUTER WAITS" && g->msgLine2 == "==============" &&
+           g->msgLine3 == "PLEASE SELECT" && g->msgLine4 == "A UNIT" &&
+           g->msgLine5.empty();
   }
 
   std::unique_ptr<GameState> g = std::make_unique<GameState>();
@@ -45,19 +45,22 @@ TEST_F(BoardKeys, ArrowKeysStepWithinTheWorld) {
   struct Case {
     int key, col, row, wantCol, wantRow;
   };
-  for (const Case& c : {Case{vk::kDown, 0, 0, 0, 3}, Case{vk::kDown, 0, 65, 0, 66},
-                        Case{vk::kDown, 0, 66, 0, 66}, Case{vk::kUp, 0, 5, 0, 2},
-                        Case{vk::kUp, 0, 2, 0, 0}, Case{vk::kRight, 0, 0, 4, 0},
-                        Case{vk::kRight, 96, 0, 98, 0}, Case{vk::kRight, 98, 0, 98, 0},
-                        Case{vk::kLeft, 10, 0, 6, 0}, Case{vk::kLeft, 2, 0, 0, 0},
-                        Case{vk::kLeft, 0, 0, 0, 0}}) {
+  for (const Case& c :
+       {Case{vk::kDown, 0, 0, 0, 3}, Case{vk::kDown, 0, 65, 0, 66},
+        Case{vk::kDown, 0, 66, 0, 66}, Case{vk::kUp, 0, 5, 0, 2},
+        Case{vk::kUp, 0, 2, 0, 0}, Case{vk::kRight, 0, 0, 4, 0},
+        Case{vk::kRight, 96, 0, 98, 0}, Case{vk::kRight, 98, 0, 98, 0},
+        Case{vk::kLeft, 10, 0, 6, 0}, Case{vk::kLeft, 2, 0, 0, 0},
+        Case{vk::kLeft, 0, 0, 0, 0}}) {
     g->viewCol = c.col;
     g->viewRow = c.row;
     g->msgLine1.clear();
     p.PressKey(c.key, 4);  // several presses act as one
     HandleBoardKeys(*g, p);
-    EXPECT_EQ(g->viewCol, c.wantCol) << c.key << " from " << c.col << "," << c.row;
-    EXPECT_EQ(g->viewRow, c.wantRow) << c.key << " from " << c.col << "," << c.row;
+    EXPECT_EQ(g->viewCol, c.wantCol)
+        << c.key << " from " << c.col << "," << c.row;
+    EXPECT_EQ(g->viewRow, c.wantRow)
+        << c.key << " from " << c.col << "," << c.row;
     EXPECT_TRUE(ScrollMessageShown());
     EXPECT_EQ(p.ConsumeKeyPresses(c.key), 0);
   }
@@ -186,8 +189,10 @@ TEST_F(BoardKeys, TogglesOfKeysAndMapButton) {
     EXPECT_EQ((*g).*c.flag, 1 - before) << c.key;
   }
   // Right button on the map button, strict bounds.
-  for (auto [x, y, flips] : {std::tuple{1000, 620, true}, {988, 620, false},
-                             {1021, 620, false}, {1000, 615, false},
+  for (auto [x, y, flips] : {std::tuple{1000, 620, true},
+                             {988, 620, false},
+                             {1021, 620, false},
+                             {1000, 615, false},
                              {1000, 637, false}}) {
     const int before = g->showFacingArrows;
     p.SetPointer(x, y);
@@ -209,14 +214,20 @@ TEST_F(BoardKeys, RocketButtonLaunches) {
     int rocketsAfter;
   };
   const Case cases[] = {
-      {5, 0, 10, 5, 2, false, 11, 5, 1},   {5, 180, 10, 5, 1, false, 9, 5, 0},
-      {5, 270, 10, 5, 1, false, 10, 4, 0}, {5, 90, 10, 31, 1, false, 10, 32, 0},
-      {5, 180, 1, 5, 1, false, -1, -1, 0}, {5, 270, 5, 1, 1, false, -1, -1, 0},
-      {5, 90, 5, 32, 1, false, -1, -1, 0}, {5, 0, 10, 5, 1, true, -1, -1, 0},
+      {5, 0, 10, 5, 2, false, 11, 5, 1},
+      {5, 180, 10, 5, 1, false, 9, 5, 0},
+      {5, 270, 10, 5, 1, false, 10, 4, 0},
+      {5, 90, 10, 31, 1, false, 10, 32, 0},
+      {5, 180, 1, 5, 1, false, -1, -1, 0},
+      {5, 270, 5, 1, 1, false, -1, -1, 0},
+      {5, 90, 5, 32, 1, false, -1, -1, 0},
+      {5, 0, 10, 5, 1, true, -1, -1, 0},
       {5, 45, 10, 5, 1, false, -1, -1, 0},
       {5, 0, 47, 5, 1, false, -1, -1, 0},  // the margin is no place for it
-      {5, 0, 10, 5, 0, false, -1, -1, 0},  {49, 0, 10, 5, 3, false, -1, -1, 3},
-      {50, 0, 10, 5, 3, false, -1, -1, 3}, {0, 0, 10, 5, 3, false, -1, -1, 3},
+      {5, 0, 10, 5, 0, false, -1, -1, 0},
+      {49, 0, 10, 5, 3, false, -1, -1, 3},
+      {50, 0, 10, 5, 3, false, -1, -1, 3},
+      {0, 0, 10, 5, 3, false, -1, -1, 3},
   };
   for (const Case& t : cases) {
     g = std::make_unique<GameState>();
@@ -241,7 +252,8 @@ TEST_F(BoardKeys, RocketButtonLaunches) {
     int chits = 0;
     for (int c = 0; c < kViewCols; ++c)
       for (int r = 0; r < kViewRows; ++r)
-        chits += g->viewMap(c, r, slot::unitId) == 49 && !(c == t.c && r == t.r);
+        chits +=
+            g->viewMap(c, r, slot::unitId) == 49 && !(c == t.c && r == t.r);
     EXPECT_EQ(chits, placed ? 1 : 0);
     // The launcher reaches the world only with a placed chit.
     EXPECT_EQ(g->worldMap(20 + t.c, 10 + t.r, slot::unitId), placed ? t.id : 0);
@@ -261,8 +273,8 @@ TEST_F(BoardKeys, RocketButtonLaunches) {
 }
 
 TEST_F(BoardKeys, RocketButtonRegionIsStrict) {
-  for (auto [x, y] : {std::pair{988, 596}, {1021, 596}, {1000, 585},
-                      {1000, 607}}) {
+  for (auto [x, y] :
+       {std::pair{988, 596}, {1021, 596}, {1000, 585}, {1000, 607}}) {
     PutUnit(10, 5, 5, 0, 1);
     p.SetPointer(x, y);
     p.HoldButton(1, true);  // outside the region nothing waits for it

@@ -110,8 +110,8 @@ TEST_F(EditorKeys, ScatterEntriesDrawInOrderAndLaterHitsWin) {
   };
   for (const Case& t : {Case{2, 2, 2, 2, 2, 9}, Case{1, 2, 2, 2, 1, 71},
                         Case{1, 1, 2, 2, 2, 80}, Case{2, 2, 1, 1, 2, 78}}) {
-    platform::ScriptedRandom draws{{1, 18, t.a}, {1, 18, t.b}, {1, 18, t.c},
-                                   {1, 18, t.d}, {1, 38, t.e}};
+    platform::ScriptedRandom draws{
+        {1, 18, t.a}, {1, 18, t.b}, {1, 18, t.c}, {1, 18, t.d}, {1, 38, t.e}};
     p.SetRandomSource(&draws);
     Press(vk::k3);
     draws.ExpectDone();
@@ -226,9 +226,12 @@ TEST_F(CopyKeys, XFromAnEmptyHexStillSavesTheWindow) {
 
 // C turns each id slot over only where it is above 0.
 TEST_F(CopyKeys, CMirrorsTheCopysIds) {
-  for (auto [id, idCopy, wantId, wantCopy] :
-       {std::tuple{5, 5, 95, 95}, {1, 1, 99, 99}, {49, 49, 51, 51},
-        {50, 50, 50, 50}, {5, 0, 95, 0}, {60, -3, 40, -3}}) {
+  for (auto [id, idCopy, wantId, wantCopy] : {std::tuple{5, 5, 95, 95},
+                                              {1, 1, 99, 99},
+                                              {49, 49, 51, 51},
+                                              {50, 50, 50, 50},
+                                              {5, 0, 95, 0},
+                                              {60, -3, 40, -3}}) {
     SetIds(kSrc, id, idCopy);
     Press(vk::kC);
     EXPECT_EQ(g->viewMap(kTgt, kTgt, slot::unitId), wantId) << id;

@@ -44,10 +44,10 @@ class PanelInputs : public ::testing::Test {
             g->eraseMode};
   }
   void SetBrush(int v) {
-    for (int* f : {&g->chitPaletteOpen, &g->groundPaletteOpen,
-                   &g->tilePaletteOpen, &g->chitCarried, &g->groundCarried,
-                   &g->tileCarried, &g->pickedChit, &g->pickedGround,
-                   &g->pickedTile, &g->eraseMode})
+    for (int* f :
+         {&g->chitPaletteOpen, &g->groundPaletteOpen, &g->tilePaletteOpen,
+          &g->chitCarried, &g->groundCarried, &g->tileCarried, &g->pickedChit,
+          &g->pickedGround, &g->pickedTile, &g->eraseMode})
       *f = v;
   }
 
@@ -57,11 +57,11 @@ class PanelInputs : public ::testing::Test {
 };
 
 const Flag kToggles[10] = {
-    &GameState::listLowOrders, &GameState::listNoMoves,
-    &GameState::listNoAttacks, &GameState::listLowMorale,
+    &GameState::listLowOrders,   &GameState::listNoMoves,
+    &GameState::listNoAttacks,   &GameState::listLowMorale,
     &GameState::listLowStrength, &GameState::showAllGround,
-    &GameState::showRangeBox, &GameState::showFlags,
-    &GameState::showDials, &GameState::showHeroes};
+    &GameState::showRangeBox,    &GameState::showFlags,
+    &GameState::showDials,       &GameState::showHeroes};
 
 int SumOfToggles(const GameState& g) {
   int n = 0;
@@ -77,8 +77,10 @@ TEST_F(PanelInputs, ToggleButtonsFlipOnceInsideTheirRegions) {
     EXPECT_EQ(SumOfToggles(*g), 1) << i;
     ClickAt(1006, bottom - 1);
     EXPECT_EQ(SumOfToggles(*g), 0) << i;
-    for (auto [x, y] : {std::pair{993, top + 10}, {1019, top + 10},
-                        {1006, top}, {1006, bottom}}) {
+    for (auto [x, y] : {std::pair{993, top + 10},
+                        {1019, top + 10},
+                        {1006, top},
+                        {1006, bottom}}) {
       HoldAt(x, y);
       p.HoldButton(1, false);
       EXPECT_EQ(SumOfToggles(*g), 0) << i << " at " << x << "," << y;
@@ -93,12 +95,14 @@ TEST_F(PanelInputs, OptionButtonsFlipAndSayWhichWay) {
     std::vector<std::string> off, on;
   };
   const Case cases[] = {
-      {966, &GameState::opFireOff,
+      {966,
+       &GameState::opFireOff,
        {"REACTIVE OFF", "=============", "This is for ", "Reactive Fire",
         "OPFIRE"},
        {"REACTIVE ON", "=============", "This is for ", "Reactive Fire",
         "OPFIRE"}},
-      {943, &GameState::shieldsOff,
+      {943,
+       &GameState::shieldsOff,
        {"SHIELDS OFF", "=============", "This is for ", "Realistic War",
         "type games"},
        {"SHIELDS ON", "=============", "This is only ", "for future",
@@ -118,8 +122,8 @@ TEST_F(PanelInputs, OptionButtonsFlipAndSayWhichWay) {
   }
   // Between and around the two buttons nothing flips.
   g->msgLine1 = "KEEP";
-  for (auto [x, y] : {std::pair{955, 720}, {932, 720}, {977, 720},
-                      {966, 705}, {943, 735}}) {
+  for (auto [x, y] :
+       {std::pair{955, 720}, {932, 720}, {977, 720}, {966, 705}, {943, 735}}) {
     HoldAt(x, y);
     p.HoldButton(1, false);
   }
@@ -181,8 +185,10 @@ TEST_F(PanelInputs, PalettePicksNeedOnePaletteAndTheStrictArea) {
     int want;  // -1: no pick (the button was never waited for)
   };
   const Case cases[] = {
-      {&GameState::chitPaletteOpen, nullptr, 60, 60, &GameState::pickedChit, 11},
-      {&GameState::chitPaletteOpen, nullptr, 550, 60, &GameState::pickedChit, -1},
+      {&GameState::chitPaletteOpen, nullptr, 60, 60, &GameState::pickedChit,
+       11},
+      {&GameState::chitPaletteOpen, nullptr, 550, 60, &GameState::pickedChit,
+       -1},
       {&GameState::chitPaletteOpen, nullptr, 60, 0, &GameState::pickedChit, -1},
       {&GameState::chitPaletteOpen, &GameState::tilePaletteOpen, 60, 60,
        &GameState::pickedChit, -1},
@@ -190,9 +196,12 @@ TEST_F(PanelInputs, PalettePicksNeedOnePaletteAndTheStrictArea) {
        &GameState::pickedGround, 99},
       {&GameState::groundPaletteOpen, &GameState::chitPaletteOpen, 60, 60,
        &GameState::pickedGround, -1},
-      {&GameState::tilePaletteOpen, nullptr, 959, 511, &GameState::pickedTile, 95},
-      {&GameState::tilePaletteOpen, nullptr, 960, 100, &GameState::pickedTile, -1},
-      {&GameState::tilePaletteOpen, nullptr, 100, 512, &GameState::pickedTile, -1},
+      {&GameState::tilePaletteOpen, nullptr, 959, 511, &GameState::pickedTile,
+       95},
+      {&GameState::tilePaletteOpen, nullptr, 960, 100, &GameState::pickedTile,
+       -1},
+      {&GameState::tilePaletteOpen, nullptr, 100, 512, &GameState::pickedTile,
+       -1},
   };
   for (const Case& c : cases) {
     SetBrush(0);
@@ -225,11 +234,19 @@ TEST_F(PanelInputs, CarriedTileAndGroundGetTheirLabels) {
   };
   p.SetBudget(100, 1000000);
   using Texts = std::vector<std::string>;
-  for (auto [tile, label] :
-       {std::pair{17, "LOS"}, {21, "LOS"}, {5, "-2"}, {7, "-2"}, {8, "-1"},
-        {10, "-1"}, {11, "+1"}, {13, "+1"}, {14, "+2"}, {16, "+2"}})
+  for (auto [tile, label] : {std::pair{17, "LOS"},
+                             {21, "LOS"},
+                             {5, "-2"},
+                             {7, "-2"},
+                             {8, "-1"},
+                             {10, "-1"},
+                             {11, "+1"},
+                             {13, "+1"},
+                             {14, "+2"},
+                             {16, "+2"}})
     EXPECT_EQ(textsFor(tile, -1), Texts{label}) << tile;
-  for (int tile : {0, 4, 22, 95}) EXPECT_EQ(textsFor(tile, -1), Texts{}) << tile;
+  for (int tile : {0, 4, 22, 95})
+    EXPECT_EQ(textsFor(tile, -1), Texts{}) << tile;
   EXPECT_EQ(textsFor(-1, 5), Texts{"Wall"});
   EXPECT_EQ(textsFor(-1, 6), Texts{"Los"});
   EXPECT_EQ(textsFor(-1, 4), Texts{});

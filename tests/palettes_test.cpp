@@ -1,7 +1,6 @@
 // The editor's palettes: the cell each picker decodes from the release
 // point, and where the palettes and the carried brush are drawn.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -58,7 +57,8 @@ class Palettes : public ::testing::Test {
       for (int x = 0; x < w * cols; ++x)
         px[static_cast<size_t>(y) * w * cols + x] =
             colour((y / h) * cols + x / w);
-    EXPECT_TRUE(platform::WritePngFile(dir_ + "/" + name, w * cols, h * rows, px));
+    EXPECT_TRUE(
+        platform::WritePngFile(dir_ + "/" + name, w * cols, h * rows, px));
     const int handle =
         p->LoadGridImage(name, w, h, 0, cols * rows, platform::kSharp);
     EXPECT_GT(handle, 0) << name;
@@ -71,7 +71,9 @@ class Palettes : public ::testing::Test {
   std::unique_ptr<GameState> g = std::make_unique<GameState>();
 };
 
-uint32_t CellColour(int n) { return 0xFF102030u + static_cast<uint32_t>(n) * 0x010101u; }
+uint32_t CellColour(int n) {
+  return 0xFF102030u + static_cast<uint32_t>(n) * 0x010101u;
+}
 uint32_t Badge(int) { return 0xFFFF00FFu; }
 uint32_t Backdrop(int) { return 0xFF00FF00u; }
 
@@ -119,10 +121,15 @@ TEST_F(Palettes, ChitAndGroundPickersDecodeTheReleaseCell) {
 // Hex tiles: a coordinate on a border or off the grid counts as 0, and a
 // value is always written.
 TEST_F(Palettes, HexTilePickerCountsAMissAsZero) {
-  for (auto [x, y, want, carried] :
-       {std::tuple{85, 70, 13, true}, {80, 70, 12, true}, {85, 64, 1, true},
-        {1000, 300, 48, true}, {959, 511, 95, true}, {5, 5, 0, true},
-        {960, 600, 0, true}, {-3, 130, 24, true}, {170, 0, 2, false}}) {
+  for (auto [x, y, want, carried] : {std::tuple{85, 70, 13, true},
+                                     {80, 70, 12, true},
+                                     {85, 64, 1, true},
+                                     {1000, 300, 48, true},
+                                     {959, 511, 95, true},
+                                     {5, 5, 0, true},
+                                     {960, 600, 0, true},
+                                     {-3, 130, 24, true},
+                                     {170, 0, 2, false}}) {
     g = std::make_unique<GameState>();
     g->pickedTile = 42;
     g->tilePaletteOpen = 1;
@@ -181,9 +188,17 @@ TEST_F(Palettes, HexTilePaletteBadgesSitOnTiles5To21) {
   // Tiles at their own size.
   EXPECT_EQ(At(80 * 11 + 79, 64 * 7 + 63), CellColour(95));
   EXPECT_EQ(At(80 * 11 + 79, 64 * 7 + 64), Backdrop(0));
-  for (auto [x, y] : {std::pair{415, 40}, {575, 40}, {655, 40}, {815, 40},
-                      {895, 40}, {15, 104}, {95, 104}, {175, 104}, {335, 104},
-                      {415, 104}, {735, 104}})
+  for (auto [x, y] : {std::pair{415, 40},
+                      {575, 40},
+                      {655, 40},
+                      {815, 40},
+                      {895, 40},
+                      {15, 104},
+                      {95, 104},
+                      {175, 104},
+                      {335, 104},
+                      {415, 104},
+                      {735, 104}})
     EXPECT_EQ(At(x + 1, y + 1), Badge(0)) << x << "," << y;
   for (int tile : {0, 4, 22, 95}) {
     const int x = 80 * (tile % 12) + 15, y = 64 * (tile / 12) + 40;
