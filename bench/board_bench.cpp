@@ -79,7 +79,11 @@ struct Scene {
 
   Scene() {
     std::string folder = SKIRMISH_PROGRAM_DIR;
-    if (!fs::exists(fs::path(folder) / "grafix" / "55x55chits2.PNG")) {
+    bool complete = true;
+    for (const char* n : {"board.PNG", "55x55chits2.PNG", "hextiles.PNG",
+                          "55x55ground.PNG", "mbasehex.PNG", "arrow.png"})
+      complete = complete && fs::exists(fs::path(folder) / "grafix" / n);
+    if (!complete) {
       char tmpl[] = "/tmp/board_bench_XXXXXX";
       if (mkdtemp(tmpl)) {
         tempDir = tmpl;
