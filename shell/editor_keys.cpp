@@ -74,8 +74,6 @@ void ScatterWorld(GameState& g, Platform& p) {
     for (int r = 0; r < kWindowRows; ++r)
       ClearMarks(g.worldMap, g.worldValues, c, r);
   LoadWindowMarksCleared(g);
-  // The view was reloaded under a trial walk's tables.
-  g.ghostWalkActive = 0;
 }
 
 // Steps 1 to 4 of X and C; false when the remembered hex holds no unit.

@@ -72,11 +72,7 @@ void ScrollStep(GameState& g, int direction) {
     g.viewCol -= 2;
   else
     moved = false;
-  if (!moved) return;
-  LoadWindowMarksCleared(g);
-  // The trial tables hold the old window; a walk through them would commit
-  // its unit into a hex of the new one.
-  g.ghostWalkActive = 0;
+  if (moved) LoadWindowMarksCleared(g);
 }
 
 void LaunchRocket(GameState& g, Platform& /*p*/) {
