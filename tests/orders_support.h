@@ -71,6 +71,8 @@ class OrdersTest : public ::testing::Test {
   }
   int& Map(int c, int r, int k) { return g.viewMap(c, r, k); }
   int& Val(int c, int r, int k) { return g.viewValues(c, r, k); }
+  int& WMap(int c, int r, int k) { return g.worldMap(c, r, k); }
+  int& WVal(int c, int r, int k) { return g.worldValues(c, r, k); }
 
   // The order state a select click leaves, without the mouse.
   void Select(int c, int r) {
