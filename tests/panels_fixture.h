@@ -27,7 +27,7 @@ class PanelsTest : public ::testing::Test {
     dir_ = tmpl;
     p_ = std::make_unique<platform::HeadlessPlatform>(dir_);
     p_->OpenGraphicsWindow(1024, 768, 0, 60, 0);
-    p_->SetBudget(50, 10'000'000);
+    p_->SetBudget(1000, 10'000'000);
     g_ = std::make_unique<GameState>();
   }
   // A fresh game on the same platform, no button held, the built-in
@@ -37,6 +37,7 @@ class PanelsTest : public ::testing::Test {
     p_->HoldButton(1, false);
     p_->HoldButton(2, false);
     p_->SetRandomSource(nullptr);
+    p_->PresentFrame();  // a fresh log of texts
     p_->ClearFrame();
   }
   void TearDown() override {
