@@ -21,24 +21,50 @@ struct Image {
     int x, y;
   };
   std::vector<Cell> frames;
-  // Per frame: 1 when every pixel of the cell is drawn (rows copy whole).
-  std::vector<uint8_t> frameOpaque;
+
+  // Where each frame draws (alpha >= 128), worked out once at loading so
+  // drawing skips the transparent parts. Indices are cell-local.
+  struct Span {
+    int begin = 0, end = 0;  // first and one past the last drawn pixel
+    bool solid = false;      // every pixel in between is drawn
+  };
+  struct Run {
+    int x, length;
+  };
+  std::vector<Span> rowSpans;   // frame f, row y: [f * cellH + y]
+  std::vector<Span> colSpans;   // frame f, column x: [f * cellW + x]
+  std::vector<Run> runs;        // drawn runs of every frame row, in order
+  std::vector<int> runsBegin;   // frame f, row y: runs from [f * cellH + y]
+  void ComputeSpans();
 };
 
 // Canvas pixels are opaque: 0xFFRRGGBB; black is 0xFF000000.
+// Row y starts at pixels()[y * stride()]; the stride may exceed the width
+// (rows of exactly 4 KiB make column-wise drawing thrash the caches).
 class Canvas {
  public:
   void Resize(int width, int height);  // clears to black
   int width() const { return width_; }
   int height() const { return height_; }
+  int stride() const { return stride_; }
   uint32_t Pixel(int x, int y) const;  // 0 outside
   void SetPixel(int x, int y, uint32_t argb);
+  void Fill(uint32_t argb);
+  uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * stride_; }
+  const uint32_t* Row(int y) const {
+    return pixels_.data() + static_cast<size_t>(y) * stride_;
+  }
+  // The raw buffer, rows stride() apart.
   const std::vector<uint32_t>& pixels() const { return pixels_; }
   std::vector<uint32_t>& pixels() { return pixels_; }
+  // width() x height() pixels, row after row without padding.
+  std::vector<uint32_t> PackedPixels() const;
+  void CopyFrom(const Canvas& other);  // reuses this canvas's buffer
 
  private:
   int width_ = 0;
   int height_ = 0;
+  int stride_ = 0;
   std::vector<uint32_t> pixels_;
 };
 

@@ -31,7 +31,7 @@ void HeadlessPlatform::SetPointerPosition(int x, int y) {
 }
 
 void HeadlessPlatform::PresentFrame(int /*mode*/) {
-  lastFrame_ = canvas_;
+  lastFrame_.CopyFrom(canvas_);
   if (keepAll_) frames_.push_back(canvas_);
   textsLast_ = std::move(textsNow_);
   textsNow_.clear();
@@ -189,7 +189,7 @@ bool HeadlessPlatform::LastFrameHasText(std::string_view text) const {
 
 bool HeadlessPlatform::SaveCanvasPng(const std::string& hostPath) const {
   return WritePngFile(hostPath, lastFrame_.width(), lastFrame_.height(),
-                      lastFrame_.pixels());
+                      lastFrame_.PackedPixels());
 }
 
 void HeadlessPlatform::OnTextDrawn(std::string_view text) {

@@ -27,23 +27,24 @@ inline uint32_t Blend(uint32_t src, uint32_t dst) {
   return ((src | 0xFF000000u) & m) | (dst & ~m);
 }
 
-void ComputeFrameOpacity(Image& img) {
-  img.frameOpaque.assign(img.frames.size(), 0);
-  for (size_t f = 0; f < img.frames.size(); ++f) {
-    const Image::Cell c = img.frames[f];
-    if (c.x < 0) continue;
-    bool opaque = true;
-    for (int y = 0; y < img.cellH && opaque; ++y) {
-      const uint32_t* row =
-          &img.pixels[static_cast<size_t>(c.y + y) * img.width + c.x];
-      for (int x = 0; x < img.cellW; ++x) {
-        if ((row[x] >> 24) < 128) {
-          opaque = false;
-          break;
-        }
-      }
+// out[k] = (offset + ((2 (start + k) + 1) size) div (2 n)) * scale: the
+// source pixel nearest the centre of pixel start + k of n, stepped without
+// a division per entry.
+void FillSampleTable(int* out, int count, int64_t start, int size, int n,
+                     int offset, int scale) {
+  const int64_t den = 2 * static_cast<int64_t>(n);
+  const int64_t num0 = (2 * start + 1) * size;
+  int64_t q = num0 / den, r = num0 % den;
+  const int64_t stepQ = (2 * static_cast<int64_t>(size)) / den;
+  const int64_t stepR = (2 * static_cast<int64_t>(size)) % den;
+  for (int k = 0; k < count; ++k) {
+    out[k] = (offset + static_cast<int>(q)) * scale;
+    q += stepQ;
+    r += stepR;
+    if (r >= den) {
+      ++q;
+      r -= den;
     }
-    img.frameOpaque[f] = opaque ? 1 : 0;
   }
 }
 
@@ -104,7 +105,7 @@ Platform::~Platform() = default;
 // ---- drawing ----------------------------------------------------------
 
 void Platform::ClearFrame() {
-  std::fill(canvas_.pixels().begin(), canvas_.pixels().end(), 0xFF000000u);
+  canvas_.Fill(0xFF000000u);
 }
 
 void Platform::SetDrawRotation(int degrees) { rotation_ = degrees; }
@@ -164,6 +165,7 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
   const int ni = static_cast<int>(i1 - i0 + 1), nj = static_cast<int>(j1 - j0 + 1);
   const bool stretched = (w != cw || h != ch);
   uint32_t* dst = canvas_.pixels().data();
+  const size_t S = static_cast<size_t>(canvas_.stride());
   const uint32_t* src = img.pixels.data();
   const int iw = img.width;
 
@@ -214,71 +216,87 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
                              static_cast<uint32_t>((r + a / 2) / a) << 16 |
                              static_cast<uint32_t>((g + a / 2) / a) << 8 |
                              static_cast<uint32_t>((b + a / 2) / a);
-        dst[static_cast<size_t>(Y) * W + X] = out;
+        dst[static_cast<size_t>(Y) * S + X] = out;
       }
     }
     return;
   }
 
-  // Nearest: the source column of each visible i, the source row offset of
-  // each visible j.
+  // Nearest. Local source column of each visible i and row of each
+  // visible j, then per canvas row the source line it reads (a row of the
+  // cell for 0 and 180, a column for 90 and 270) and, along the canvas row,
+  // the index into that line of each pixel.
   scratchCols_.resize(static_cast<size_t>(ni));
   scratchRows_.resize(static_cast<size_t>(nj));
-  int* cols = scratchCols_.data();
-  int* rows = scratchRows_.data();
-  for (int k = 0; k < ni; ++k) {
-    const int64_t i = i0 + k;
-    cols[k] = cell.x + static_cast<int>((2 * i + 1) * cw / (2 * static_cast<int64_t>(w)));
-  }
-  for (int k = 0; k < nj; ++k) {
-    const int64_t j = j0 + k;
-    rows[k] = (cell.y + static_cast<int>((2 * j + 1) * ch / (2 * static_cast<int64_t>(h)))) * iw;
-  }
+  int* lc = scratchCols_.data();
+  int* lr = scratchRows_.data();
+  FillSampleTable(lc, ni, i0, cw, w, 0, 1);
+  FillSampleTable(lr, nj, j0, ch, h, 0, 1);
   const int n = X1 - X0;
-  switch (quarter) {
-    case 0:
-      if (!stretched) {
-        const bool opaque = img.frameOpaque.size() > static_cast<size_t>(frame) &&
-                            img.frameOpaque[static_cast<size_t>(frame)];
-        for (int Y = Y0; Y < Y1; ++Y) {
-          const uint32_t* s = src + rows[Y - Y0] + cols[0];
-          uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
-          if (opaque) {
-            for (int k = 0; k < n; ++k) d[k] = s[k] | 0xFF000000u;
-          } else {
-            for (int k = 0; k < n; ++k) d[k] = Blend(s[k], d[k]);
-          }
-        }
-      } else {
-        for (int Y = Y0; Y < Y1; ++Y) {
-          const uint32_t* s = src + rows[Y - Y0];
-          uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
-          for (int k = 0; k < n; ++k) d[k] = Blend(s[cols[k]], d[k]);
-        }
+  const uint32_t* cellBase = src + static_cast<size_t>(cell.y) * iw + cell.x;
+  const size_t f = static_cast<size_t>(frame);
+
+  if (quarter == 0 && !stretched) {
+    // Straight copy of the drawn runs of each row.
+    const int64_t visLo = i0, visHi = i1 + 1;  // local columns on the canvas
+    for (int Y = Y0; Y < Y1; ++Y) {
+      const int sy = lr[Y - Y0];
+      const uint32_t* s = cellBase + static_cast<size_t>(sy) * iw;
+      uint32_t* d = dst + static_cast<size_t>(Y) * S + X0 - i0;
+      const size_t line = f * ch + sy;
+      for (int r = img.runsBegin[line]; r < img.runsBegin[line + 1]; ++r) {
+        const Image::Run run = img.runs[static_cast<size_t>(r)];
+        const int64_t a = std::max<int64_t>(run.x, visLo);
+        const int64_t b = std::min<int64_t>(run.x + run.length, visHi);
+        for (int64_t x = a; x < b; ++x) d[x] = s[x] | 0xFF000000u;
       }
-      break;
-    case 1:
-      // i follows the row, j runs backwards along it.
-      for (int Y = Y0; Y < Y1; ++Y) {
-        const uint32_t* s = src + cols[Y - Y0];
-        uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
-        for (int k = 0; k < n; ++k) d[k] = Blend(s[rows[nj - 1 - k]], d[k]);
-      }
-      break;
-    case 2:
-      for (int Y = Y0; Y < Y1; ++Y) {
-        const uint32_t* s = src + rows[nj - 1 - (Y - Y0)];
-        uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
-        for (int k = 0; k < n; ++k) d[k] = Blend(s[cols[ni - 1 - k]], d[k]);
-      }
-      break;
-    default:
-      for (int Y = Y0; Y < Y1; ++Y) {
-        const uint32_t* s = src + cols[ni - 1 - (Y - Y0)];
-        uint32_t* d = dst + static_cast<size_t>(Y) * W + X0;
-        for (int k = 0; k < n; ++k) d[k] = Blend(s[rows[k]], d[k]);
-      }
-      break;
+    }
+    return;
+  }
+
+  // kt[k]: index along the source line of canvas pixel X0 + k.
+  const bool alongRows = quarter == 0 || quarter == 2;
+  int* kt;
+  if (quarter == 0) {
+    kt = lc;
+  } else if (quarter == 3) {
+    kt = lr;
+  } else {
+    scratchK_.resize(static_cast<size_t>(n));
+    kt = scratchK_.data();
+    const int* from = quarter == 1 ? lr : lc;
+    for (int k = 0; k < n; ++k) kt[k] = from[n - 1 - k];
+  }
+  const bool increasing = quarter == 0 || quarter == 3;
+  const size_t step = alongRows ? 1 : static_cast<size_t>(iw);
+  for (int Y = Y0; Y < Y1; ++Y) {
+    int line;
+    switch (quarter) {
+      case 0: line = lr[Y - Y0]; break;
+      case 1: line = lc[Y - Y0]; break;
+      case 2: line = lr[Y1 - 1 - Y]; break;
+      default: line = lc[Y1 - 1 - Y]; break;
+    }
+    const Image::Span span =
+        alongRows ? img.rowSpans[f * ch + line] : img.colSpans[f * cw + line];
+    if (span.begin >= span.end) continue;
+    // The canvas pixels whose source index lies in the span.
+    int kLo = 0, kHi = n;
+    if (increasing) {
+      while (kLo < kHi && kt[kLo] < span.begin) ++kLo;
+      while (kHi > kLo && kt[kHi - 1] >= span.end) --kHi;
+    } else {
+      while (kLo < kHi && kt[kLo] >= span.end) ++kLo;
+      while (kHi > kLo && kt[kHi - 1] < span.begin) --kHi;
+    }
+    const uint32_t* s = alongRows ? cellBase + static_cast<size_t>(line) * iw
+                                  : cellBase + line;
+    uint32_t* d = dst + static_cast<size_t>(Y) * S + X0;
+    if (span.solid) {
+      for (int k = kLo; k < kHi; ++k) d[k] = s[kt[k] * step] | 0xFF000000u;
+    } else {
+      for (int k = kLo; k < kHi; ++k) d[k] = Blend(s[kt[k] * step], d[k]);
+    }
   }
 }
 
@@ -286,6 +304,7 @@ void Platform::DrawTextAt(std::string_view text, int x, int y) {
   OnTextDrawn(text);
   const int W = canvas_.width(), H = canvas_.height();
   uint32_t* dst = canvas_.pixels().data();
+  const size_t S = static_cast<size_t>(canvas_.stride());
   // Characters outside 32..127 are left out and take no place: the drawn
   // characters stand 8 pixels apart.
   int64_t cx = x;
@@ -299,7 +318,7 @@ void Platform::DrawTextAt(std::string_view text, int x, int y) {
         if (yy < 0 || yy >= H) continue;
         const uint8_t bits = glyph[r];
         if (!bits) continue;
-        uint32_t* row = dst + static_cast<size_t>(yy) * W;
+        uint32_t* row = dst + static_cast<size_t>(yy) * S;
         for (int b = 0; b < 8; ++b) {
           const int64_t xx = cx + b;
           if ((bits & (0x80 >> b)) && xx >= 0 && xx < W) row[xx] = kWhite;
@@ -336,6 +355,7 @@ void Platform::DrawLineSegment(int x1, int y1, int x2, int y2, int /*width*/) {
   tLo = std::max<int64_t>(tLo, 0);
   tHi = std::min<int64_t>(tHi, D);
   uint32_t* dst = canvas_.pixels().data();
+  const size_t S = static_cast<size_t>(canvas_.stride());
   for (int64_t t = tLo; t <= tHi; ++t) {
     const int64_t off =
         D == 0 ? 0
@@ -344,7 +364,7 @@ void Platform::DrawLineSegment(int x1, int y1, int x2, int y2, int /*width*/) {
     const int64_t maj = maj0 + sMaj * t, mnr = min0 + sMin * off;
     const int64_t X = xMajor ? maj : mnr, Y = xMajor ? mnr : maj;
     if (X >= 0 && X < W && Y >= 0 && Y < H)
-      dst[static_cast<size_t>(Y) * W + static_cast<size_t>(X)] = kWhite;
+      dst[static_cast<size_t>(Y) * S + static_cast<size_t>(X)] = kWhite;
   }
 }
 
@@ -357,7 +377,7 @@ int Platform::LoadWholeImage(std::string_view path, int flags) {
   img->cellW = img->width;
   img->cellH = img->height;
   img->frames = {Image::Cell{0, 0}};
-  ComputeFrameOpacity(*img);
+  img->ComputeSpans();
   images_.push_back(std::move(img));
   return static_cast<int>(images_.size());
 }
@@ -386,7 +406,7 @@ int Platform::LoadGridImage(std::string_view path, int cellW, int cellH,
     img->frames.push_back(Image::Cell{static_cast<int>(c % perRow) * cellW,
                                       static_cast<int>(c / perRow) * cellH});
   }
-  ComputeFrameOpacity(*img);
+  img->ComputeSpans();
   images_.push_back(std::move(img));
   return static_cast<int>(images_.size());
 }
@@ -443,8 +463,9 @@ std::string Platform::ResolvePath(std::string_view path) const {
   std::string rel(path);
   std::replace(rel.begin(), rel.end(), '\\', '/');
   const bool absolute = !rel.empty() && rel[0] == '/';
-  std::string base = absolute ? std::string() : programFolder_;
-  if (!absolute && base.empty()) base = ".";
+  const std::string base =
+      absolute ? std::string()
+               : (programFolder_.empty() ? std::string(".") : programFolder_);
 
   auto join = [](const std::string& dir, const std::string& name) {
     if (dir.empty()) return "/" + name;

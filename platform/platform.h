@@ -118,7 +118,7 @@ class Platform {
   std::string programFolder_ = ".";
   int rotation_ = 0;  // degrees, as last set
   // Per-draw sample tables, kept to spare an allocation per draw.
-  std::vector<int> scratchCols_, scratchRows_;
+  std::vector<int> scratchCols_, scratchRows_, scratchK_;
 };
 
 // The SDL2 back end. Finds the program folder from /proc/self/exe and makes

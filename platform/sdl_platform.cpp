@@ -106,7 +106,7 @@ class SdlPlatform : public Platform {
     Pump(true);
     if (!renderer_) return;
     SDL_UpdateTexture(texture_, nullptr, canvas_.pixels().data(),
-                      canvas_.width() * 4);
+                      canvas_.stride() * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

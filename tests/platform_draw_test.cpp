@@ -264,6 +264,65 @@ TEST_F(PlatformDraw, DrawsClipToTheCanvas) {
   EXPECT_EQ(At(8, 8), kBlack);
 }
 
+// The run and span shortcuts against the plain rule: each canvas pixel
+// takes the cell pixel nearest its centre, turned back about the pivot.
+TEST_F(PlatformDraw, SharpDrawsMatchThePerPixelRule) {
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  // 3 x 2 cells of 9x7 with holes, ragged edges and half-alpha pixels.
+  const int cw = 9, ch = 7, iw = 3 * cw + 2, ih = 2 * ch;
+  std::vector<uint32_t> px(iw * ih);
+  for (auto& v : px) {
+    const uint32_t alpha[] = {0x00, 0x7F, 0x80, 0xFF, 0xFF, 0xFF};
+    v = alpha[next(6)] << 24 | (next(0xFFFFFF) + 1);
+  }
+  // Cell 0 solid, cell 1 solid inside a transparent rim.
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < 2 * cw; ++x) {
+      const bool rim = x >= cw && (x == cw || x == 2 * cw - 1 || y == 0 || y == ch - 1);
+      px[y * iw + x] = (px[y * iw + x] & 0xFFFFFF) | (rim ? 0u : 0xFF000000u);
+    }
+  const int img = Picture("r.png", iw, ih, px, platform::kSharp, cw, ch, 0, 6);
+  p_.canvas().Resize(40, 30);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int frame = static_cast<int>(next(6));
+    const int w = 1 + static_cast<int>(next(24)), h = 1 + static_cast<int>(next(24));
+    const bool own = next(3) == 0;
+    const int dw = own ? cw : w, dh = own ? ch : h;
+    const int x = static_cast<int>(next(60)) - 10, y = static_cast<int>(next(50)) - 10;
+    const int rot = 90 * static_cast<int>(next(4));
+    for (int k = 0; k < 40 * 30; ++k)
+      p_.canvas().SetPixel(k % 40, k / 40, 0xFF000000u | k);
+    p_.SetDrawRotation(rot);
+    if (own) p_.DrawImageFrame(img, x, y, frame);
+    else p_.DrawImageFrameStretched(img, x, y, w, h, frame);
+    p_.SetDrawRotation(0);
+    const int cx = (frame % 3) * cw, cy = (frame / 3) * ch;
+    for (int Y = 0; Y < 30; ++Y)
+      for (int X = 0; X < 40; ++X) {
+        int i, j;
+        switch (rot) {
+          case 0: i = X - x; j = Y - y; break;
+          case 90: i = Y - y; j = x - 1 - X; break;
+          case 180: i = x - 1 - X; j = y - 1 - Y; break;
+          default: i = y - 1 - Y; j = X - x; break;
+        }
+        uint32_t want = 0xFF000000u | (Y * 40 + X);
+        if (i >= 0 && i < dw && j >= 0 && j < dh) {
+          const uint32_t s =
+              px[(cy + (2 * j + 1) * ch / (2 * dh)) * iw + cx + (2 * i + 1) * cw / (2 * dw)];
+          if ((s >> 24) >= 128) want = s | 0xFF000000u;
+        }
+        ASSERT_EQ(At(X, Y), want) << "trial " << trial << " at " << X << ","
+                                  << Y << " rot " << rot << " size " << dw
+                                  << "x" << dh << " pos " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(PlatformDraw, GlyphsStandEightPixelsApartAndOtherCharactersAreLeftOut) {
   auto expectGlyph = [&](char ch, int x, int y) {
     const uint8_t* rows = platform::GlyphRows(ch);
