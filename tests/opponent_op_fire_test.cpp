@@ -76,6 +76,8 @@ TEST_F(OpFire, OnlyUnitsWithinBothBoxesAndWithAttacksLeftMayShoot) {
       {"outside the mover's box", 10, 60, 14, 10, 200, 1, false},
       {"mover outside the shooter's box", 10, 100, 13, 12, 40, 1, false},
       {"mover's range below a hex", 10, 19, 11, 10, 100, 1, false},
+      {"mover's negative range", 10, -100, 11, 10, 100, 1, false},
+      {"shooter's negative range", 10, 100, 11, 10, -100, 1, false},
       {"shooter's range below a hex", 10, 100, 11, 10, 19, 1, false},
       {"mover in column 0", 0, 100, 2, 10, 100, 1, false},
       {"no attacks left", 10, 100, 13, 12, 100, 0, false},

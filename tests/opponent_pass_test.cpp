@@ -110,10 +110,11 @@ TEST_F(Pass, CloseAndRangeAttacksFollowTheUnitsRange) {
   };
   // Two attacks left: an enemy next to the unit is fired at in both attack
   // phases, one three columns away only in the range phase, and a range
-  // below one hex fires at nothing.
+  // below one hex fires at nothing; a negative one gives an empty box.
   for (const Case& k : {Case{"adjacent, range 20", 20, 11, 2},
                         Case{"three away, range 100", 100, 13, 1},
-                        Case{"adjacent, range 10", 10, 11, 0}}) {
+                        Case{"adjacent, range 10", 10, 11, 0},
+                        Case{"adjacent, negative range", -40, 11, 0}}) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);
     g->viewValues.Fill(0);
