@@ -71,6 +71,13 @@ void Raster::FillRect(int x, int y, int w, int h, Argb c) {
     for (int i = x0; i < x1; ++i) Blend(i, j, c);
 }
 
+void Raster::SetRect(int x, int y, int w, int h, Argb c) {
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, w_), y1 = std::min(y + h, h_);
+  for (int j = y0; j < y1; ++j)
+    for (int i = x0; i < x1; ++i) px_[static_cast<size_t>(j) * w_ + i] = c;
+}
+
 void Raster::FrameRect(int x, int y, int w, int h, int t, Argb c) {
   FillRect(x, y, w, t, c);
   FillRect(x, y + h - t, w, t, c);

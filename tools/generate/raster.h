@@ -52,6 +52,8 @@ class Raster {
 
   void Fill(Argb c);
   void FillRect(int x, int y, int w, int h, Argb c);
+  // Sets the pixels without blending (kClear punches a hole).
+  void SetRect(int x, int y, int w, int h, Argb c);
   void FrameRect(int x, int y, int w, int h, int thickness, Argb c);
   // Bevelled plate: light top-left rim, dark bottom-right rim.
   void Plate(int x, int y, int w, int h, Argb face, int rim = 2);

@@ -62,7 +62,7 @@ double HexInset(double x, double y) {
 
 // Clears everything outside the hexagon, leaving a thin transparent rim
 // so the board (or the hex grid) shows as a line between tiles.
-void HexMask(Raster& t, double rim = 2.3) {
+void HexMask(Raster& t, double rim = 1.8) {
   for (int y = 0; y < kTH; ++y)
     for (int x = 0; x < kTW; ++x)
       if (HexInset(x + 0.5, y + 0.5) < rim) t.Set(x, y, kClear);
@@ -834,15 +834,17 @@ Raster MakeGround(int n) {
       g.FillRect(0, 19, kGW, 17, Rgb(100, 78, 50));
       g.FillRect(0, 22, kGW, 11, Rgb(190, 164, 116));
       break;
+    // Walls and sight blockers keep to the top of the cell: the ground
+    // palette prints its labels over the lower half.
     case ground::kWall:
-      g.FillRect(0, 18, kGW, 19, kStoneDark);
-      g.FillRect(0, 21, kGW, 13, kStone);
-      for (int x = 2; x < kGW; x += 11) g.FillRect(x, 21, 3, 13, kStoneDark);
+      g.FillRect(0, 2, kGW, 19, kStoneDark);
+      g.FillRect(0, 5, kGW, 13, kStone);
+      for (int x = 2; x < kGW; x += 11) g.FillRect(x, 5, 3, 13, kStoneDark);
       break;
     case ground::kNoSight:
-      for (const Pt& p : std::vector<Pt>{{18, 30}, {30, 22}, {40, 32}, {28, 36}})
-        g.FillCircle(p.x, p.y, 11, Rgb(196, 196, 200));
-      g.Line(10, 44, 46, 12, 5, Rgb(200, 40, 30));
+      for (const Pt& p : std::vector<Pt>{{16, 13}, {28, 8}, {40, 14}, {28, 18}})
+        g.FillCircle(p.x, p.y, 8, Rgb(196, 196, 200));
+      g.Line(10, 24, 46, 3, 4, Rgb(200, 40, 30));
       break;
     case ground::kObjective0:
       Flag(g, Rgb(60, 110, 220), Rgb(14, 30, 78));
