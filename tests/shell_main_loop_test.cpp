@@ -99,6 +99,17 @@ TEST(QuitQuestion, KeysOtherThanYAndNWaitForTheNextPass) {
   EXPECT_EQ(rig.p.FramesPresented(), 3);
 }
 
+TEST(QuitQuestion, AnArrowPressedDuringItScrollsInThePassAfterN) {
+  LoopRig rig;
+  rig.p.PressKey(vk::kEsc);
+  rig.p.PressKeyAt(1, vk::kDown);
+  rig.p.PressKeyAt(1, vk::kN);
+  rig.p.PressKeyAt(4, vk::kEsc);
+  rig.p.PressKeyAt(5, vk::kY);
+  RunMainLoop(*rig.g, rig.p);
+  EXPECT_EQ(rig.g->viewRow, 3);
+}
+
 TEST(QuitQuestion, DrawsItsBoxAndThePointerOverThePlayScreen) {
   LoopRig rig;
   constexpr uint32_t kBox = 0xFF4080C0u, kPointer = 0xFFE0E040u;
