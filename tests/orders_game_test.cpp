@@ -75,5 +75,57 @@ TEST_F(ScriptedGameTest, SelectMoveAttackEndTurn) {
   EXPECT_EQ(g.lastEnemyUnits, 1);
 }
 
+// The same on a generated scenario as the menu starts it: its own units,
+// ground and tiles; the pictures are read from the built program folder.
+TEST(GeneratedScenarioGame, SelectMoveFourHexesEndTurn) {
+  auto g = std::make_unique<GameState>();
+  platform::HeadlessPlatform p(SKIRMISH_PROGRAM_DIR);
+  p.SetBudget(3000, 200000000);
+  p.SeedRandomGenerator(7);
+  // Any pause after opportunity fire goes on at once.
+  p.SetFrameHook([](platform::HeadlessPlatform& h, int) {
+    h.PressKey(platform::vk::kSpace);
+  });
+  auto cost = [&](int c, int r) {
+    const int ground = g->viewMap(c, r, slot::ground);
+    return ground == 2 ? 2 : ground == 3 ? 3 : ground == 4 ? 0 : 1;
+  };
+  // A unit of side 0 with four free hexes below it that its moves pay for.
+  int uc = -1, ur = -1;
+  for (g->menuChoice = 1; g->menuChoice <= 9 && uc < 0; ++g->menuChoice) {
+    game::StartScenario(*g, p);
+    for (int c = 0; c < game::kWindowCols && uc < 0; ++c)
+      for (int r = 0; r + 4 < game::kWindowRows && uc < 0; ++r) {
+        if (game::SideOfId(g->viewMap(c, r, slot::unitId)) != 0) continue;
+        int moves = 0, free = 0;
+        for (int i = 1; i <= 4; ++i) {
+          moves += i < 4 ? cost(c, r + i) : 1;
+          free += g->viewMap(c, r + i, slot::unitId) == 0;
+        }
+        if (free == 4 && moves <= g->viewValues(c, r, slot::movesLeft) &&
+            g->viewValues(c, r, slot::orders) >= 23)
+          uc = c, ur = r;
+      }
+  }
+  ASSERT_GE(uc, 0) << "no scenario has a unit that can walk four hexes";
+  const int id = g->viewMap(uc, ur, slot::unitId);
+  const int x = 20 * uc + 35;
+  auto y = [&](int r) { return 20 * r + 30 + (uc % 2 ? 10 : 0); };
+  game::RunMainLoopPass(*g, p);
+  p.ClickAt(p.FramesPresented(), x, y(ur), 1);
+  game::RunMainLoopPass(*g, p);
+  p.ClickAt(p.FramesPresented(), x, y(ur + 4), 2);
+  for (int i = 0; i < 600 && g->viewMap(uc, ur + 4, slot::unitId) != id; ++i)
+    game::RunMainLoopPass(*g, p);
+  EXPECT_EQ(g->viewMap(uc, ur + 4, slot::unitId), id);
+  EXPECT_EQ(g->viewMap(uc, ur, slot::unitId), 0);
+  p.ClickAt(p.FramesPresented(), 950, 750, 1);
+  game::RunMainLoopPass(*g, p);
+  EXPECT_EQ(g->side, 1);
+  EXPECT_EQ(g->msgLine1, "TURN ENDED....");
+  EXPECT_EQ(g->worldMap(g->viewCol + uc, g->viewRow + ur + 4, slot::unitId),
+            id);
+}
+
 }  // namespace
 }  // namespace orders_test
