@@ -38,7 +38,8 @@ void BM_WholeComputerTurn(benchmark::State& state) {
   {
     platform::HeadlessPlatform probe(SKIRMISH_PROGRAM_DIR);
     const bool generated =
-        game::test::LoadGeneratedScenario(*start, probe, /*busiest=*/true);
+        game::test::LoadGeneratedScenario(*start, probe,
+                                          game::test::Pick::kMostUnits);
     if (!generated) game::test::BuildFixtureWorld(*start);
     state.SetLabel(generated ? "busiest generated scenario" : "fixture world");
   }

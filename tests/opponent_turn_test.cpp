@@ -214,12 +214,12 @@ TEST(RocketReload, SetsOneRocketByEachLayersOwnIdOnADrawOfOne) {
   }
 }
 
-// A whole turn as the main loop runs it, on a generated scenario (or the
-// fixture world), with a player who presses Enter now and then.
+// A whole turn as the main loop runs it, on the smallest generated scenario
+// (or the fixture world), with a player who presses Enter now and then.
 class WholeTurn : public ::testing::Test {
  protected:
   WholeTurn() : g(std::make_unique<GameState>()), p(SKIRMISH_PROGRAM_DIR) {
-    if (!test::LoadGeneratedScenario(*g, p, /*busiest=*/false))
+    if (!test::LoadGeneratedScenario(*g, p, test::Pick::kFewestUnits))
       test::BuildFixtureWorld(*g);
     ResetGameState(*g);
     InitViewMargins(*g);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -14,18 +15,23 @@
 
 namespace game::test {
 
-inline int CountUnits(const GameState& g) {
-  int n = 0;
+// Units of side 0 and of side 1 in the world.
+inline std::pair<int, int> CountUnits(const GameState& g) {
+  int player = 0, computer = 0;
   for (int x = 0; x < kWorldCols; ++x)
-    for (int y = 0; y < kWorldRows; ++y)
-      n += g.worldMap(x, y, slot::unitId) > 0;
-  return n;
+    for (int y = 0; y < kWorldRows; ++y) {
+      const int id = g.worldMap(x, y, slot::unitId);
+      player += id >= 1 && id <= 49;
+      computer += id >= 50;
+    }
+  return {player, computer};
 }
 
-// Loads a generated scenario into the world: the first one found, or the
-// one with the most units; false when none was generated.
+// Loads into the world the generated scenario with the fewest or the most
+// units among those with units of both sides; false when there is none.
+enum class Pick { kFewestUnits, kMostUnits };
 inline bool LoadGeneratedScenario(GameState& g, platform::Platform& p,
-                                  bool busiest) {
+                                  Pick pick) {
   static constexpr int kChoices[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11,
                                      12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
                                      23, 24, 25, 26, 27, 28, 29};
@@ -33,9 +39,11 @@ inline bool LoadGeneratedScenario(GameState& g, platform::Platform& p,
   for (int choice : kChoices) {
     const std::string path = ScenarioFolder(choice) + "savedata.dat";
     if (ReadBattlefieldFile(g, p, path) != BattlefieldRead::kRead) continue;
-    if (!busiest) return true;
-    const int units = CountUnits(g);
-    if (units > bestUnits) {
+    const auto [player, computer] = CountUnits(g);
+    if (player == 0 || computer == 0) continue;
+    const int units = player + computer;
+    if (best < 0 || (pick == Pick::kMostUnits ? units > bestUnits
+                                              : units < bestUnits)) {
       best = choice;
       bestUnits = units;
     }
@@ -65,8 +73,7 @@ inline void PlaceUnit(GameState& g, int x, int y, int id) {
 // Clusters of both sides around a few points of the world, objectives
 // beside the computer's units, and a unit outside every pass window.
 inline void BuildFixtureWorld(GameState& g) {
-  const int centres[][2] = {{12, 10}, {40, 25}, {60, 40}, {90, 60},
-                            {120, 80}, {140, 20}};
+  const int centres[][2] = {{12, 10}, {40, 25}, {90, 60}, {140, 20}};
   int id = 2;
   for (auto [cx, cy] : centres) {
     for (int i = 0; i < 4; ++i) {
