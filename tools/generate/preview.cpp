@@ -38,12 +38,20 @@ void MapView(Raster& out, const World& w, const Raster& tiles,
       const int y = oy + pitch * r + ((c & 1) ? pitch / 2 : 0);
       const int g = w.Ground(c, r);
       const int id = w.Unit(c, r);
+      if (whole) {
+        // Lines read better as marks than as shrunken tiles.
+        const uint8_t f = w.Features(c, r);
+        if (f & World::kWallF) out.FillRect(x + 1, y + 1, 3, 3, Rgb(220, 216, 204));
+        else if (f & World::kRiverF) out.FillRect(x + 1, y + 1, 3, 3, Rgb(60, 120, 210));
+        else if (f & World::kRoadF) out.FillRect(x + 1, y + 1, 2, 2, Rgb(196, 170, 120));
+      }
       if (g == ground::kObjective0 || g == ground::kObjective1) {
         const Argb side = g == ground::kObjective0 ? ColoursOfSide(0).body
                                                    : ColoursOfSide(1).body;
         if (whole) {
-          out.FillRect(x - 1, y - 1, 6, 6, kObjectiveYellow);
-          out.FillRect(x + 1, y + 1, 2, 2, side);
+          out.FillRect(x - 2, y - 2, 9, 9, kInk);
+          out.FillRect(x - 1, y - 1, 7, 7, kObjectiveYellow);
+          out.FillRect(x + 1, y + 1, 3, 3, side);
         } else {
           out.Ring(x + 5.5, y + 5.5, 7, 2.5, kObjectiveYellow);
           out.FillRect(x + 3, y + 3, 6, 6, side);
@@ -51,8 +59,8 @@ void MapView(Raster& out, const World& w, const Raster& tiles,
       }
       if (id > 0 && id < 100) {
         if (whole) {
-          out.FillRect(x, y, 4, 4, kInk);
-          out.FillRect(x, y, 3, 3, ColoursOfSide(SideOf(id)).light);
+          out.FillRect(x - 1, y - 1, 6, 6, kInk);
+          out.FillRect(x, y, 4, 4, ColoursOfSide(SideOf(id)).light);
         } else {
           const int facing = w.map().get(c, r, sl::facing);
           Raster chit = chits.Crop(20 * (id % 10), 20 * (id / 10), 20, 20)

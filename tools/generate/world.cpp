@@ -387,6 +387,18 @@ int Forces::NextId(int side, Unit kind) {
   return side == 0 ? id : 100 - id;
 }
 
+namespace {
+// A unit or objective meant for the first window stays inside the part of
+// it the computer scans (columns 1..46, rows 1..31), so the single-screen
+// program plays it too.
+bool SameWindowSide(Hex want, int c, int r) {
+  const bool wantIn = want.c <= 46 && want.r <= 31;
+  const bool in = c >= 1 && c <= 46 && r >= 1 && r <= 31;
+  const bool inWindow = c < game::kWindowCols && r < game::kWindowRows;
+  return wantIn ? in : !inWindow;
+}
+}  // namespace
+
 Hex Forces::Place(int side, Unit kind, Hex want, int facing, const Quality& q,
                   int rockets) {
   for (int rad = 0; rad <= 8; ++rad)
@@ -394,7 +406,7 @@ Hex Forces::Place(int side, Unit kind, Hex want, int facing, const Quality& q,
       for (int dr = -rad; dr <= rad; ++dr) {
         if (std::max(std::abs(dc), std::abs(dr)) != rad) continue;
         const int c = want.c + dc, r = want.r + dr;
-        if (!Free(c, r)) continue;
+        if (!Free(c, r) || !SameWindowSide(want, c, r)) continue;
         w_.PlaceUnit(c, r, NextId(side, kind), StatsOf(kind, q), facing,
                      rockets);
         ++count_[side];
@@ -418,7 +430,7 @@ Hex Forces::Objective(int side, Hex want) {
       for (int dr = -rad; dr <= rad; ++dr) {
         if (std::max(std::abs(dc), std::abs(dr)) != rad) continue;
         const int c = want.c + dc, r = want.r + dr;
-        if (!Free(c, r)) continue;
+        if (!Free(c, r) || !SameWindowSide(want, c, r)) continue;
         if (w_.Tile(c, r) == tile::kCrag) continue;
         w_.SetGround(c, r, side == 0 ? ground::kObjective0 : ground::kObjective1);
         return {c, r};
