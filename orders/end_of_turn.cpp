@@ -42,7 +42,7 @@ void RecoverMorale(GameState& g, int lo, int hi, int enemyLo, int enemyHi) {
 
 }  // namespace
 
-void EndTurn(GameState& g, Platform& p) {
+void EndTurnRefresh(GameState& g, Platform& p) {
   p.DrawImageFrame(g.imgPointer, p.PointerX(), p.PointerY(), 0);
   p.PresentFrame(-1);
 
@@ -106,6 +106,10 @@ void EndTurn(GameState& g, Platform& p) {
   RecoverMorale(g, 50, 99, 1, 49);
 
   LoadWindow(g);
+}
+
+void EndTurn(GameState& g, Platform& p) {
+  EndTurnRefresh(g, p);
   g.side = 1;
   SetMessage(g, "TURN ENDED....", "==============", "  COMPUTERS", "    TURN",
              "");

@@ -126,5 +126,7 @@ bool TargetInRange(int range, int col, int dc, int dr);
 
 // ---- end of the player's turn, over the world
 void EndTurn(GameState& g, Platform& p);
+// Everything EndTurn does before it hands the turn to the other side.
+void EndTurnRefresh(GameState& g, Platform& p);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // END TURN: the tallies of both sides, the rocket blasts, the victory
 // ladder, then the end of the player's turn.
+#include "editions/editions.h"
 #include "orders/orders.h"
 #include "shell/input_idioms.h"
 #include "shell/shell.h"
@@ -123,6 +124,7 @@ void ComputeBaseScore(GameState& g) {
 void HandleEndTurnButton(GameState& g, Platform& p) {
   if (g.side != 0 || g.computerTurnActive != 0) return;
   if (!ClickedInside(p, 1, 929, 736, 974, 765)) return;
+  if (g.edition.twoPlayerSides) ExchangeObjectiveCodes(g);
   SaveWindow(g);
   g.selRockets = 0;
   for (int* v :
@@ -135,6 +137,8 @@ void HandleEndTurnButton(GameState& g, Platform& p) {
     *v = 0;
   TallyWorld(g);
   ExplodeRockets(g);
+  // No computer turn follows to give the side that moved its rockets.
+  if (g.edition.twoPlayerSides) ReloadRocketsOfSideMoved(g, p);
   g.lastFriendlyUnits = g.friendlyUnits;
   g.lastFriendlyStrength = g.friendlyStrength;
   g.lastFriendlyArmouredUnits = g.friendlyArmouredUnits;
@@ -152,7 +156,10 @@ void HandleEndTurnButton(GameState& g, Platform& p) {
   g.battleReportShown = 0;
   g.endTurnTimer = 0;
   g.turnNumber += 1;
-  EndTurn(g, p);
+  if (g.edition.twoPlayerSides)
+    SoloEndTurn(g, p);
+  else
+    EndTurn(g, p);
   g.clickMode = 0;
 }
 

@@ -114,6 +114,8 @@ struct GameState {
   int battleReportShown = 0;
   int escAnswer = 1;
   int screenModeAnswer = 0;
+  // Side letter of two-player play: 0 side A to move, 1 side B.
+  int activeSideAB = 0;
 
   // ---- selection and orders
   int selCol = 0, selRow = 0;

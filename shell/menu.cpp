@@ -111,6 +111,8 @@ void StartScenario(GameState& g, Platform& p) {
                       BattlefieldRead::kBad;
 
   ResetGameState(g);
+  // A scenario file numbers its units for side A to move.
+  g.activeSideAB = 0;
   InitViewMargins(g);
   g.shieldsOff = 0;
   g.opFireOff = 0;
