@@ -119,11 +119,16 @@ const char* Verdict(int64_t total) {
   return "MASSIVE DEFEAT";
 }
 
-void TallyLine(Platform& p, int y, const char* label1, int now1, int last1,
-               const char* label2, int now2, int last2) {
+// Without last turn's figures only the closing " \\ " stays.
+void TallyLine(GameState& g, Platform& p, int y, const char* label1, int now1,
+               int last1, const char* label2, int now2, int last2) {
+  const bool last = g.edition.reportShowsLastTurn;
   std::string s = label1;
-  s += IntToText(now1) + " \\ " + IntToText(last1) + label2;
-  s += IntToText(now2) + " \\ " + IntToText(last2);
+  s += IntToText(now1);
+  if (last) s += " \\ " + IntToText(last1);
+  s += label2;
+  s += IntToText(now2) + " \\ ";
+  if (last) s += IntToText(last2);
   p.DrawTextAt(s, 10, y);
 }
 
@@ -139,34 +144,35 @@ int CountWorld(Test test) {
 
 void DrawPageBody(GameState& g, Platform& p, const BonusFactors& factors) {
   Tally(g);
-  TallyLine(p, 40, "Total friendly units = ", g.friendlyUnits,
+  TallyLine(g, p, 40, "Total friendly units = ", g.friendlyUnits,
             g.lastFriendlyUnits, "  Total Strength = ", g.friendlyStrength,
             g.lastFriendlyStrength);
-  TallyLine(p, 60, "Total Armored friendly units = ", g.friendlyArmouredUnits,
+  TallyLine(g, p, 60,
+            "Total Armored friendly units = ", g.friendlyArmouredUnits,
             g.lastFriendlyArmouredUnits,
             "  Total armor points = ", g.friendlyArmour, g.lastFriendlyArmour);
-  TallyLine(p, 80,
+  TallyLine(g, p, 80,
             "Total Anti-Armored friendly units = ", g.friendlyAntiArmouredUnits,
             g.lastFriendlyAntiArmouredUnits,
             "  Total Anti-armor points = ", g.friendlyAntiArmour,
             g.lastFriendlyAntiArmour);
-  TallyLine(p, 140, "Total Enemy units = ", g.enemyUnits, g.lastEnemyUnits,
+  TallyLine(g, p, 140, "Total Enemy units = ", g.enemyUnits, g.lastEnemyUnits,
             "  Total Strength = ", g.enemyStrength, g.lastEnemyStrength);
-  TallyLine(p, 160, "Total Armored Enemy units = ", g.enemyArmouredUnits,
+  TallyLine(g, p, 160, "Total Armored Enemy units = ", g.enemyArmouredUnits,
             g.lastEnemyArmouredUnits, "  Total armor points = ", g.enemyArmour,
             g.lastEnemyArmour);
   TallyLine(
-      p, 180, "Total Anti-Armored Enemy units = ", g.enemyAntiArmouredUnits,
+      g, p, 180, "Total Anti-Armored Enemy units = ", g.enemyAntiArmouredUnits,
       g.lastEnemyAntiArmouredUnits,
       "  Total Anti-armor points = ", g.enemyAntiArmour, g.lastEnemyAntiArmour);
   ComputeScore(g);
   p.DrawTextAt("Balance Total = " + IntToText(g.balanceTotal) +
                    "  BaseScore(+ -) = " + IntToText(g.baseScore) + " \\ " +
-                   IntToText(g.lastBaseScore),
+                   (g.edition.reportShowsLastTurn ? IntToText(g.lastBaseScore)
+                                                  : std::string()),
                10, 220);
   p.DrawTextAt("Turn = " + IntToText(g.turnNumber), 10, 290);
-  p.DrawTextAt("Current Totals \\ Totals Last Turn, Seperated By a BackSlash ",
-               10, 380);
+  p.DrawTextAt(g.edition.reportExplanation, 10, 380);
 
   const HexTable& w = g.worldMap;
   const auto ground = [&](int c, int r) { return w(c, r, slot::ground); };

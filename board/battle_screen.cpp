@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editions/editions.h"
 #include "platform/text.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void DrawBattleScreen(GameState& g, Platform& p) {
   DrawMessagePanel(g, p);
   DrawListMarks(g, p);
   DrawUnitCards(g, p);
+  if (g.edition.picturesBySideLetter) DrawSideLetter(g, p);
   if (g.showRangeBox == 1) DrawRangeBox(g, p);
   DrawBattleReport(g, p);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editions/editions.h"
 #include "platform/text.h"
 
 namespace game {
@@ -155,7 +156,8 @@ void DrawUnitLayer(GameState& g, Platform& p) {
     // chit unturned and no arrow, so the unit is never invisible.
     const bool turned = Pivot(facing, c, y, px, py);
     p.SetDrawRotation(turned ? facing : 0);
-    p.DrawImageFrameStretched(g.imgChitsSmall, px, py, 20, 20, id);
+    p.DrawImageFrameStretched(g.imgChitsSmall, px, py, 20, 20,
+                              UnitPictureCell(g, id));
     p.SetDrawRotation(0);
     if (g.showFacingArrows == 1 && turned) {
       p.SetDrawRotation(facing);

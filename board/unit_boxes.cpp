@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editions/editions.h"
 #include "platform/text.h"
 #include "shell/input_idioms.h"
 
@@ -115,7 +116,8 @@ void DrawChit(GameState& g, Platform& p, const BoxLayout& b, int box, int c,
       return;
   }
   p.SetDrawRotation(facing);
-  p.DrawImageFrame(g.imgChits, x, y, g.viewMap(c, r, slot::unitId));
+  p.DrawImageFrame(g.imgChits, x, y,
+                   UnitPictureCell(g, g.viewMap(c, r, slot::unitId)));
   p.SetDrawRotation(0);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/board.h"
+#include "editions/editions.h"
 #include "platform/text.h"
 
 namespace game {
@@ -62,7 +63,8 @@ void DrawPicture(GameState& g, Platform& p, int c, int r, int px, int py) {
       return;
   }
   p.SetDrawRotation(angle);
-  p.DrawImageFrame(g.imgShields, x, y, g.viewMap(c, r, slot::unitId));
+  p.DrawImageFrame(g.imgShields, x, y,
+                   UnitPictureCell(g, g.viewMap(c, r, slot::unitId)));
   p.SetDrawRotation(0);
 }
 
