@@ -48,7 +48,8 @@ void ComputerOpFire(GameState& g, Platform& p) {
       const int ty0 = std::max(y - reach2, 1), ty1 = std::min(y + reach2, 34);
       for (int tx = tx0; tx <= tx1; ++tx) {
         for (int ty = ty0; ty <= ty1; ++ty) {
-          PollQuitKey(g, p);
+          // Otherwise an Esc waits for the main loop's own question.
+          if (g.edition.reactiveFireWatchesEsc) PollQuitKey(g, p);
           g.clickMode = 0;
           if (!IsSide1(g.viewMap(x, y, slot::unitId)) || tx != g.opFireCol ||
               ty != g.opFireRow ||

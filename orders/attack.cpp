@@ -264,7 +264,9 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
 }
 
 void ResolveAttack(GameState& g, Platform& p) {
-  ResolveAttackWith(g, p, kOwnAttack);
+  AttackRules rules = kOwnAttack;
+  rules.reuseShieldHitSide = g.edition.ownAttackKeepsShieldSide;
+  ResolveAttackWith(g, p, rules);
 }
 
 }  // namespace game

@@ -54,6 +54,7 @@ void FillPlainTiles(GameState& g) {
   for (int c = 0; c <= 150; ++c) {
     for (int r = 0; r < kWorldRows; ++r) {
       SetTile(g.worldMap, g.worldValues, c, r, 3);
+      if (!g.edition.fillClearsWorldMarks) continue;
       g.worldMap(c, r, slot::selectedMark) = 0;
       g.worldValues(c, r, slot::targetMarkCopy) = 0;
     }
@@ -117,7 +118,8 @@ void MirrorId(int& id) {
 void HandleEditorKeys(GameState& g, Platform& p) {
   // Outside edit mode the presses are still taken, so they never replay.
   const bool edit = g.editMode == 1;
-  if (KeyPressedOnce(p, vk::k1) && edit) FillPlainTiles(g);
+  if (KeyPressedOnce(p, g.edition.wholeMapFillKey) && edit) FillPlainTiles(g);
+  if (!g.edition.scatterKeys) return;
   if (KeyPressedOnce(p, vk::k3) && edit)
     ScatterView(g, p, kWindowCols - 1, kWindowRows - 1, kSparse);
   if (KeyPressedOnce(p, vk::k4) && edit)

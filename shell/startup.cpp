@@ -31,14 +31,17 @@ void LoadFirstImageBatch(GameState& g, Platform& p) {
   g.imgRocket = Smooth(p, "rocket.png");
   g.imgMapButton = Smooth(p, "mapbut.png");
   g.imgArrow = Smooth(p, "arrow.png");
-  g.imgThink[0] = Smooth(p, "12c.png");
-  for (int i = 1; i <= 8; ++i)
-    g.imgThink[i] = Smooth(p, ("12c" + std::to_string(i) + ".png").c_str());
+  if (g.edition.loadsWaitingDisplay) {
+    g.imgThink[0] = Smooth(p, "12c.png");
+    for (int i = 1; i <= 8; ++i)
+      g.imgThink[i] = Smooth(p, ("12c" + std::to_string(i) + ".png").c_str());
+  }
   g.imgValueBox = Smooth(p, "bak.png");
   g.imgEndTurn2 = Smooth(p, "endturn2.png");
   g.imgBackButton = Smooth(p, "back.png");
   g.imgMessageBack = Smooth(p, "messageback.png");
-  g.imgMessageBack2 = Smooth(p, "messageback2.png");
+  if (g.edition.loadsWaitingDisplay)
+    g.imgMessageBack2 = Smooth(p, "messageback2.png");
   g.imgShields =
       p.LoadGridImage(Grafix("shields.PNG"), 200, 200, 0, 100, platform::kSharp);
   g.imgShieldPip = Smooth(p, "spip.png");
@@ -114,9 +117,9 @@ void AskScreenMode(GameState& g, Platform& p) {
     p.DrawTextAt("FULL SCREEN Y/N", 340, 300);
     p.DrawTextAt("Window size will be 1024x768", 300, 400);
     p.DrawTextAt("Set Desktop above 1024x768 to use window mode", 235, 412);
-    p.DrawTextAt("  THIS VERSION HAS VERY LARGE MAPS! ", 270, 580);
-    p.DrawTextAt("YOU CAN ANGLE SHIELDS TO FACE ATTACK", 270, 565);
-    p.DrawTextAt("YOU CAN USE EMP BOMB IN THIS VERSION", 270, 550);
+    p.DrawTextAt(g.edition.screenModeFeatures[0], 270, 580);
+    p.DrawTextAt(g.edition.screenModeFeatures[1], 270, 565);
+    p.DrawTextAt(g.edition.screenModeFeatures[2], 270, 550);
     // N is read after Y: both in one frame give a window.
     if (KeyPressedOnce(p, platform::vk::kY)) g.screenModeAnswer = 2;
     if (KeyPressedOnce(p, platform::vk::kN)) g.screenModeAnswer = 1;
