@@ -216,9 +216,21 @@ void Raster::Polyline(const std::vector<Pt>& pts, double width, Argb c,
     maxY = std::max(maxY, p.y);
   }
   const size_t n = closed ? pts.size() : pts.size() - 1;
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Pt& a = pts[i];
+    const Pt& b = pts[(i + 1) % pts.size()];
+    boxes[i] = {std::min(a.x, b.x) - hw, std::min(a.y, b.y) - hw,
+                std::max(a.x, b.x) + hw, std::max(a.y, b.y) + hw};
+  }
   Coverage(*this, minX - hw, minY - hw, maxX + hw, maxY + hw, c,
            [&](double x, double y) {
              for (size_t i = 0; i < n; ++i) {
+               const Box& bx = boxes[i];
+               if (x < bx.x0 || x > bx.x1 || y < bx.y0 || y > bx.y1) continue;
                const Pt& a = pts[i];
                const Pt& b = pts[(i + 1) % pts.size()];
                const double dx = b.x - a.x, dy = b.y - a.y;

@@ -645,6 +645,20 @@ Raster MakeTile(int n) {
   return t;
 }
 
+// The jump map shrinks tiles to 5x5 and samples the corner pixels (8, 6),
+// (72, 6), (8, 57), (72, 57), which lie just outside the hexagon, and
+// (72, 19), (72, 44) in its rim; without
+// them the small map shows dark stripes. The 25x21 board sampling never
+// reads the four corners.
+void FillJumpMapCorners(Raster& t) {
+  const int xs[2] = {8, 72}, ys[2] = {6, 57};
+  for (int x : xs)
+    for (int y : ys) t.Set(x, y, t.Get(x < 40 ? 14 : 64, y < 32 ? 10 : 54));
+  // Column 72 lies closer to the right edges than column 8 to the left.
+  t.Set(72, 19, t.Get(68, 22));
+  t.Set(72, 44, t.Get(68, 42));
+}
+
 // ---- ground overlays (55x55, transparent, drawn at 20x20 on the board)
 
 constexpr int kGW = 55;
@@ -866,7 +880,11 @@ Raster MakeGround(int n) {
 
 Raster HexTileSheet() {
   Raster sheet(960, 512);
-  for (int n = 0; n < 96; ++n) sheet.Put(MakeTile(n), 80 * (n % 12), 64 * (n / 12));
+  for (int n = 0; n < 96; ++n) {
+    Raster t = MakeTile(n);
+    if (n >= tile::kPlain) FillJumpMapCorners(t);
+    sheet.Put(t, 80 * (n % 12), 64 * (n / 12));
+  }
   return sheet;
 }
 
