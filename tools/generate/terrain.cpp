@@ -543,7 +543,7 @@ void Highlight(Raster& t, Argb c) {
   for (int y = 0; y < kTH; ++y)
     for (int x = 0; x < kTW; ++x) {
       const double d = HexInset(x + 0.5, y + 0.5);
-      t.Set(x, y, (d >= 1.0 && d < 8.5) ? c : kClear);
+      t.Set(x, y, (d >= 1.0 && d < 12.0) ? c : kClear);
     }
 }
 
