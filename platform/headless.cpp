@@ -37,6 +37,7 @@ void HeadlessPlatform::PresentFrame(int /*mode*/) {
   textsNow_.clear();
   // A click's button goes up with the end of the frame it was pressed in.
   for (int b = 1; b <= 2; ++b) {
+    if (seenThisFrame_[b]) pressedSinceLook_[b] = seenThisFrame_[b] = false;
     if (clickUpAtPresent_[b]) {
       clickUpAtPresent_[b] = false;
       releaseOnWait_[b] = false;
@@ -67,6 +68,7 @@ void HeadlessPlatform::ClearKeyboardState() {
 void HeadlessPlatform::ClearMouseState() {
   Poll();
   pressedSinceLook_[1] = pressedSinceLook_[2] = false;
+    seenThisFrame_[1] = seenThisFrame_[2] = false;
 }
 
 int HeadlessPlatform::PointerX() {
@@ -82,15 +84,16 @@ int HeadlessPlatform::PointerY() {
 int HeadlessPlatform::MouseButtonHeld(int button) {
   Poll();
   if (button != 1 && button != 2) return 0;
-  const bool seen = held_[button] || pressedSinceLook_[button];
-  pressedSinceLook_[button] = false;
-  return seen ? 1 : 0;
+  // A press already released counts as held until the frame that saw it
+  // is presented, so every handler of that frame sees the click.
+  if (pressedSinceLook_[button]) seenThisFrame_[button] = true;
+  return held_[button] || pressedSinceLook_[button] ? 1 : 0;
 }
 
 void HeadlessPlatform::WaitForButtonRelease(int button) {
   Poll();
   if (button != 1 && button != 2) return;
-  pressedSinceLook_[button] = false;
+  pressedSinceLook_[button] = seenThisFrame_[button] = false;
   if (!held_[button]) return;
   if (releaseOnWait_[button]) {
     held_[button] = false;
@@ -154,7 +157,10 @@ void HeadlessPlatform::SetPointer(int x, int y) {
 void HeadlessPlatform::HoldButton(int button, bool held) {
   if (button != 1 && button != 2) return;
   held_[button] = held;
-  if (held) pressedSinceLook_[button] = true;
+  if (held) {
+    pressedSinceLook_[button] = true;
+    seenThisFrame_[button] = false;
+  }
   if (!held) releaseOnWait_[button] = clickUpAtPresent_[button] = false;
 }
 
@@ -167,6 +173,7 @@ void HeadlessPlatform::ReleaseOnNextWait(int button) {
   if (button != 1 && button != 2) return;
   held_[button] = true;
   pressedSinceLook_[button] = true;
+  seenThisFrame_[button] = false;
   releaseOnWait_[button] = true;
 }
 
@@ -220,6 +227,7 @@ void HeadlessPlatform::ApplyDueEvents() {
         if (e.a == 1 || e.a == 2) {
           held_[e.a] = true;
           pressedSinceLook_[e.a] = true;
+          seenThisFrame_[e.a] = false;
         }
         break;
       case Event::kUp:
@@ -237,6 +245,7 @@ void HeadlessPlatform::ApplyDueEvents() {
         if (e.c == 1 || e.c == 2) {
           held_[e.c] = true;
           pressedSinceLook_[e.c] = true;
+          seenThisFrame_[e.c] = false;
           releaseOnWait_[e.c] = true;
           clickUpAtPresent_[e.c] = true;
         }

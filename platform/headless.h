@@ -105,8 +105,9 @@ class HeadlessPlatform : public Platform {
   bool held_[3] = {false, false, false};
   bool releaseOnWait_[3] = {false, false, false};
   bool clickUpAtPresent_[3] = {false, false, false};
-  // A press not yet reported by MouseButtonHeld (kept until looked at).
+  // A press that counts as held until the frame whose polls saw it ends.
   bool pressedSinceLook_[3] = {false, false, false};
+  bool seenThisFrame_[3] = {false, false, false};
   int keyCounts_[256] = {};
   std::vector<std::string> textsNow_, textsLast_;
   Canvas lastFrame_;

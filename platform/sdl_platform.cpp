@@ -104,6 +104,7 @@ class SdlPlatform : public Platform {
 
   void PresentFrame(int /*mode*/) override {
     Pump(true);
+    EndFrameForClicks();
     if (!renderer_) return;
     SDL_UpdateTexture(texture_, nullptr, canvas_.pixels().data(),
                       canvas_.stride() * 4);
@@ -130,6 +131,7 @@ class SdlPlatform : public Platform {
   void ClearMouseState() override {
     Pump(false);
     pressedSinceLook_[1] = pressedSinceLook_[2] = false;
+    seenThisFrame_[1] = seenThisFrame_[2] = false;
   }
 
   int PointerX() override {
@@ -145,9 +147,10 @@ class SdlPlatform : public Platform {
   int MouseButtonHeld(int button) override {
     Pump(false);
     if (button != 1 && button != 2) return 0;
-    const bool seen = held_[button] || pressedSinceLook_[button];
-    pressedSinceLook_[button] = false;
-    return seen ? 1 : 0;
+    // A press already released counts as held until the frame that saw it
+    // is presented, so every handler of that frame sees the click.
+    if (pressedSinceLook_[button]) seenThisFrame_[button] = true;
+    return held_[button] || pressedSinceLook_[button] ? 1 : 0;
   }
 
   void WaitForButtonRelease(int button) override {
@@ -170,6 +173,12 @@ class SdlPlatform : public Platform {
   }
 
  private:
+  void EndFrameForClicks() {
+    for (int b = 1; b <= 2; ++b) {
+      if (seenThisFrame_[b]) pressedSinceLook_[b] = seenThisFrame_[b] = false;
+    }
+  }
+
   void DestroyWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -194,10 +203,12 @@ class SdlPlatform : public Platform {
     switch (e.type) {
       case SDL_QUIT:
         EndProgram();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) EndProgram();
         break;
       case SDL_KEYDOWN:
+        // A key held down counts once: auto-repeat is no new press.
         if (!e.key.repeat) {
           const int vk = VirtualKey(e.key.keysym.sym);
           if (vk > 0 && keyCounts_[vk] < INT_MAX) ++keyCounts_[vk];
@@ -209,7 +220,10 @@ class SdlPlatform : public Platform {
       case SDL_MOUSEBUTTONDOWN: {
         SetPointerFromEvent(e.button.x, e.button.y);
         const int b = GameButton(e.button.button);
-        if (b) held_[b] = pressedSinceLook_[b] = true;
+        if (b) {
+          held_[b] = pressedSinceLook_[b] = true;
+          seenThisFrame_[b] = false;
+        }
         break;
       }
       case SDL_MOUSEBUTTONUP: {
@@ -263,7 +277,9 @@ class SdlPlatform : public Platform {
   Uint64 nextFrame_ = 0;
   int pointerX_ = 0, pointerY_ = 0;
   bool held_[3] = {false, false, false};
+  // A press not yet seen by a frame's polls (kept until that frame ends).
   bool pressedSinceLook_[3] = {false, false, false};
+  bool seenThisFrame_[3] = {false, false, false};
   int keyCounts_[256] = {};
 };
 

@@ -31,17 +31,30 @@ TEST(PlatformInput, KeyPressesAreCountedAndConsumedByReading) {
   EXPECT_EQ(p.ConsumeKeyPresses(vk::kN), 2);
 }
 
-TEST(PlatformInput, APressReleasedBeforeAnyPollIsSeenOnce) {
+// A press released before any poll counts as held for the rest of the
+// frame that first polls it, for every handler of that frame.
+TEST(PlatformInput, APressReleasedBeforeAnyPollIsHeldForTheFrameThatSeesIt) {
   HeadlessPlatform p;
   p.PressButtonAt(1, 1);
   p.ReleaseButtonAt(1, 1);
   p.PresentFrame();
+  p.PresentFrame();  // not polled in frame 1: still pending
   EXPECT_EQ(p.MouseButtonHeld(1), 1);
-  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+  EXPECT_EQ(p.MouseButtonHeld(1), 1);
   EXPECT_EQ(p.MouseButtonHeld(2), 0);
+  p.PresentFrame();
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
 
-  p.PressButtonAt(2, 2);
-  p.ReleaseButtonAt(2, 2);
+  // The release wait of the handler that acts ends it at once.
+  p.PressButtonAt(4, 1);
+  p.ReleaseButtonAt(4, 1);
+  p.PresentFrame();
+  EXPECT_EQ(p.MouseButtonHeld(1), 1);
+  p.WaitForButtonRelease(1);
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+
+  p.PressButtonAt(5, 2);
+  p.ReleaseButtonAt(5, 2);
   p.PresentFrame();
   p.ClearMouseState();  // drops the pending click
   EXPECT_EQ(p.MouseButtonHeld(2), 0);
