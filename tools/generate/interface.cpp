@@ -668,12 +668,12 @@ void WriteInterfacePictures(Output& out) {
                                    "he.png"};
   for (int n = 0; n < 10; ++n) out.Png(g + toggles[n], Toggle(n));
   out.Png(g + "reminder.png",
-          Reminder("COMPUTER FIRED - SPACE OR LEFT CLICK: GO ON    ENTER OR "
-                   "RIGHT CLICK: NO MORE PAUSES",
+          Reminder("COMPUTER FIRED - SPACE/LEFT CLICK: GO ON   "
+                   "ENTER/RIGHT CLICK: NO MORE PAUSES",
                    Rgb(60, 24, 20)));
   out.Png(g + "reminder2.png",
-          Reminder("OPPORTUNITY FIRE - SPACE OR LEFT CLICK: GO ON   ENTER OR "
-                   "RIGHT CLICK: NO MORE PAUSES",
+          Reminder("OPPORTUNITY FIRE - SPACE/LEFT CLICK: GO ON  "
+                   "ENTER/RIGHT CLICK: NO MORE PAUSES",
                    Rgb(70, 48, 10)));
   out.Png(g + "mark.png", Mark(1));
   for (int n = 2; n <= 6; ++n)
