@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "platform/text.h"
+#include "shell/shell.h"
 
 namespace game {
 
@@ -61,30 +62,6 @@ void Tally(GameState& g) {
   g.enemyAntiArmour = ClampToInt(e.antiArmour);
 }
 
-// The rungs compare with the single-precision factor, exactly: a long
-// double holds the product of a 35-bit total and a 24-bit factor.
-constexpr float kRungFactor[19] = {0,    1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f,
-                                   1.7f, 1.8f, 1.9f, 2.0f, 2.1f, 2.2f, 2.3f,
-                                   2.4f, 2.5f, 2.6f, 2.7f, 2.8f};
-
-bool Beats(int64_t a, int64_t b, int n) {
-  if (n == 10) return a > 2 * b;
-  return static_cast<long double>(a) >
-         static_cast<long double>(b) * static_cast<long double>(kRungFactor[n]);
-}
-
-// The last rung that holds decides: friendly rungs first, then enemy ones.
-int LadderScore(int64_t f, int64_t e) {
-  int score = 0;
-  if (f > e) score = 10;
-  for (int n = 1; n <= 18; ++n)
-    if (Beats(f, e, n)) score = 10 + 5 * n;
-  if (e > f) score = -10;
-  for (int n = 1; n <= 18; ++n)
-    if (Beats(e, f, n)) score = -(10 + 5 * n);
-  return score;
-}
-
 void ComputeScore(GameState& g) {
   const int64_t f = int64_t{g.friendlyUnits} + g.friendlyStrength +
                     g.friendlyArmouredUnits + g.friendlyAntiArmouredUnits +
@@ -95,7 +72,7 @@ void ComputeScore(GameState& g) {
   g.friendlyTotal = ClampToInt(f);
   g.enemyTotal = ClampToInt(e);
   g.balanceTotal = ClampToInt(f - e);
-  g.baseScore = LadderScore(f, e);
+  g.baseScore = VictoryLadder(f, e);
 }
 
 // A bonus: own count minus enemy count at a single-precision factor,

@@ -51,7 +51,9 @@ bool Beats(long long f, long long e, float factor) {
   return static_cast<__int128>(f) * 8388608 > static_cast<__int128>(m) * e;
 }
 
-int Ladder(long long f, long long e) {
+}  // namespace
+
+int VictoryLadder(long long f, long long e) {
   static constexpr float kFactor[19] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f,
                                         1.5f, 1.6f, 1.7f, 1.8f, 1.9f,
                                         2.0f, 2.1f, 2.2f, 2.3f, 2.4f,
@@ -66,8 +68,6 @@ int Ladder(long long f, long long e) {
   }
   return score;
 }
-
-}  // namespace
 
 void TallyWorld(GameState& g) {
   SideTally friendly, enemy;
@@ -118,7 +118,7 @@ void ComputeBaseScore(GameState& g) {
   g.balanceTotal = ClampToInt(f - e);
   g.friendlyTotal = ClampToInt(f);
   g.enemyTotal = ClampToInt(e);
-  g.baseScore = Ladder(f, e);
+  g.baseScore = VictoryLadder(f, e);
 }
 
 void HandleEndTurnButton(GameState& g, Platform& p) {

@@ -59,6 +59,8 @@ void HandleEndTurnButton(GameState& g, Platform& p);
 void TallyWorld(GameState& g);
 void ExplodeRockets(GameState& g);
 void ComputeBaseScore(GameState& g);
+// The victory ladder, -100 to +100, of the friendly and enemy totals.
+int VictoryLadder(long long friendlyTotal, long long enemyTotal);
 
 // computer turn
 void RunComputerTurn(GameState& g, Platform& p);
