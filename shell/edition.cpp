@@ -8,8 +8,6 @@ Edition MainEdition() { return Edition{}; }
 
 Edition SoloEdition() {
   Edition e;
-  e.windowTitle = "Skirmish - two players";
-  e.computerPlaysSide1 = false;
   e.twoPlayerSides = true;
   e.titleBanner =
       "Solo Megaquorvane v590 - Hex Battles - SHIELDs, EMP Blasts, HEROES, & "
@@ -30,7 +28,6 @@ Edition SoloEdition() {
 
 Edition CompactEdition() {
   Edition e;
-  e.windowTitle = "Skirmish - compact";
   e.viewScrolls = false;
   e.computerSweepsWorld = false;
   e.screenModeFeatures[0] = "THIS VERSION HAS SINGLE SCREEN MAPS! ";

@@ -8,9 +8,6 @@
 namespace game {
 
 struct Edition {
-  std::string windowTitle = "Skirmish";
-  // Side 1 is played by the computer at the end of each turn.
-  bool computerPlaysSide1 = true;
   // The window can move over the world (arrow keys, jump map).
   bool viewScrolls = true;
   // The computer's turn sweeps the whole world window by window; otherwise
