@@ -48,7 +48,14 @@ void Canvas::CopyFrom(const Canvas& other) {
 
 namespace platform {
 
+void Image::DropForms() {
+  forms.clear();
+  formHead.clear();
+  formPixels = 0;
+}
+
 void Image::ComputeSpans() {
+  DropForms();
   const size_t nf = frames.size();
   const int cw = cellW > 0 ? cellW : 0, ch = cellH > 0 ? cellH : 0;
   rowSpans.assign(nf * ch, Span{});

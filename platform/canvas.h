@@ -35,7 +35,23 @@ struct Image {
   std::vector<Span> colSpans;   // frame f, column x: [f * cellW + x]
   std::vector<Run> runs;        // drawn runs of every frame row, in order
   std::vector<int> runsBegin;   // frame f, row y: runs from [f * cellH + y]
-  void ComputeSpans();
+  void ComputeSpans();  // also drops the forms below
+
+  // Frames as drawn, stretched or turned (small ones also as they are),
+  // made on their first draw and kept with the image: the board draws the
+  // same few sizes over and over, and a kept form is a plain run copy.
+  struct Form {
+    int w = 0, h = 0;          // the stretch drawn
+    int boxW = 0, boxH = 0;    // the turned box
+    int next = -1;             // next form of the same frame and turn
+    std::vector<uint32_t> pixels;  // boxW x boxH; drawn opaque, else 0
+    std::vector<Run> runs;         // drawn runs of each box row, in order
+    std::vector<int> runsBegin;    // box row y: runs from [y]; boxH + 1
+  };
+  std::vector<Form> forms;
+  std::vector<int> formHead;  // frame f, quarter turn q: [f * 4 + q], or -1
+  size_t formPixels = 0;      // pixels held by the forms
+  void DropForms();
 };
 
 // Canvas pixels are opaque: 0xFFRRGGBB; black is 0xFF000000.

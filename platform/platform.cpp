@@ -116,37 +116,48 @@ void Platform::DrawImageFrame(int image, int x, int y, int frame) {
   DrawImageFrameStretched(image, x, y, img->cellW, img->cellH, frame);
 }
 
-void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
-                                       int frame) {
-  const Image* imgp = ImageOf(image);
-  if (!imgp || w <= 0 || h <= 0) return;
-  const Image& img = *imgp;
-  if (frame < 0 || static_cast<size_t>(frame) >= img.frames.size()) return;
-  const int cw = img.cellW, ch = img.cellH;
-  if (cw <= 0 || ch <= 0) return;
-  const Image::Cell cell = img.frames[static_cast<size_t>(frame)];
-  if (cell.x < 0) return;
+namespace {
 
-  // Angles other than quarter turns are taken as the nearest quarter turn.
-  int deg = rotation_ % 360;
-  if (deg < 0) deg += 360;
-  const int quarter = ((deg + 45) / 90) % 4;
-
-  // The turned picture's box on the canvas, in 64 bits against overflow.
-  const int64_t px = x, py = y;
+// The turned picture's box on a target: top-left (bx0, by0), size bw x bh,
+// in 64 bits against overflow.
+struct Box {
   int64_t bx0, by0, bw, bh;
+};
+
+Box TurnedBox(int quarter, int x, int y, int w, int h) {
+  const int64_t px = x, py = y;
   switch (quarter) {
-    case 0: bx0 = px; by0 = py; bw = w; bh = h; break;
-    case 1: bx0 = px - h; by0 = py; bw = h; bh = w; break;
-    case 2: bx0 = px - w; by0 = py - h; bw = w; bh = h; break;
-    default: bx0 = px; by0 = py - w; bw = h; bh = w; break;
+    case 0: return {px, py, w, h};
+    case 1: return {px - h, py, h, w};
+    case 2: return {px - w, py - h, w, h};
+    default: return {px, py - w, h, w};
   }
-  const int W = canvas_.width(), H = canvas_.height();
-  const int X0 = static_cast<int>(std::max<int64_t>(bx0, 0));
-  const int Y0 = static_cast<int>(std::max<int64_t>(by0, 0));
-  const int X1 = static_cast<int>(std::min<int64_t>(bx0 + bw, W));
-  const int Y1 = static_cast<int>(std::min<int64_t>(by0 + bh, H));
+}
+
+// A pixel buffer of W x H, rows S apart, that a frame is drawn on.
+struct Target {
+  uint32_t* dst;
+  size_t S;
+  int W, H;
+};
+
+// Draws frame f (a frame with a cell) turned by `quarter` quarter turns
+// about (x, y) and stretched to w x h, clipped to the target. Every pixel
+// depends only on its place in the turned box, never on where the box lies.
+void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
+                 int w, int h, const Target& t, std::vector<int>& scratchCols,
+                 std::vector<int>& scratchRows, std::vector<int>& scratchK) {
+  const int cw = img.cellW, ch = img.cellH;
+  const Image::Cell cell = img.frames[f];
+  const Box box = TurnedBox(quarter, x, y, w, h);
+  const int64_t px = x, py = y;
+  const int X0 = static_cast<int>(std::max<int64_t>(box.bx0, 0));
+  const int Y0 = static_cast<int>(std::max<int64_t>(box.by0, 0));
+  const int X1 = static_cast<int>(std::min<int64_t>(box.bx0 + box.bw, t.W));
+  const int Y1 = static_cast<int>(std::min<int64_t>(box.by0 + box.bh, t.H));
   if (X0 >= X1 || Y0 >= Y1) return;
+  uint32_t* dst = t.dst;
+  const size_t S = t.S;
 
   // Local picture coordinates (i across, j down, before turning) of a
   // canvas pixel (X, Y):
@@ -164,8 +175,6 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
   }
   const int ni = static_cast<int>(i1 - i0 + 1), nj = static_cast<int>(j1 - j0 + 1);
   const bool stretched = (w != cw || h != ch);
-  uint32_t* dst = canvas_.pixels().data();
-  const size_t S = static_cast<size_t>(canvas_.stride());
   const uint32_t* src = img.pixels.data();
   const int iw = img.width;
 
@@ -226,15 +235,14 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
   // visible j, then per canvas row the source line it reads (a row of the
   // cell for 0 and 180, a column for 90 and 270) and, along the canvas row,
   // the index into that line of each pixel.
-  scratchCols_.resize(static_cast<size_t>(ni));
-  scratchRows_.resize(static_cast<size_t>(nj));
-  int* lc = scratchCols_.data();
-  int* lr = scratchRows_.data();
+  scratchCols.resize(static_cast<size_t>(ni));
+  scratchRows.resize(static_cast<size_t>(nj));
+  int* lc = scratchCols.data();
+  int* lr = scratchRows.data();
   FillSampleTable(lc, ni, i0, cw, w, 0, 1);
   FillSampleTable(lr, nj, j0, ch, h, 0, 1);
   const int n = X1 - X0;
   const uint32_t* cellBase = src + static_cast<size_t>(cell.y) * iw + cell.x;
-  const size_t f = static_cast<size_t>(frame);
 
   if (quarter == 0 && !stretched) {
     // Straight copy of the drawn runs of each row.
@@ -242,13 +250,13 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
     for (int Y = Y0; Y < Y1; ++Y) {
       const int sy = lr[Y - Y0];
       const uint32_t* s = cellBase + static_cast<size_t>(sy) * iw;
-      uint32_t* d = dst + static_cast<size_t>(Y) * S + X0 - i0;
+      uint32_t* d = dst + static_cast<size_t>(Y) * S + X0;  // column visLo
       const size_t line = f * ch + sy;
       for (int r = img.runsBegin[line]; r < img.runsBegin[line + 1]; ++r) {
         const Image::Run run = img.runs[static_cast<size_t>(r)];
         const int64_t a = std::max<int64_t>(run.x, visLo);
         const int64_t b = std::min<int64_t>(run.x + run.length, visHi);
-        for (int64_t x = a; x < b; ++x) d[x] = s[x] | 0xFF000000u;
+        for (int64_t x = a; x < b; ++x) d[x - visLo] = s[x] | 0xFF000000u;
       }
     }
     return;
@@ -262,8 +270,8 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
   } else if (quarter == 3) {
     kt = lr;
   } else {
-    scratchK_.resize(static_cast<size_t>(n));
-    kt = scratchK_.data();
+    scratchK.resize(static_cast<size_t>(n));
+    kt = scratchK.data();
     const int* from = quarter == 1 ? lr : lc;
     for (int k = 0; k < n; ++k) kt[k] = from[n - 1 - k];
   }
@@ -298,6 +306,140 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
       for (int k = kLo; k < kHi; ++k) d[k] = Blend(s[kt[k] * step], d[k]);
     }
   }
+}
+
+// Short copies without a call into the library (most runs are a few
+// dozen pixels).
+inline void CopyPixels(uint32_t* d, const uint32_t* s, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) std::memcpy(d + k, s + k, 16);
+  for (; k < n; ++k) d[k] = s[k];
+}
+
+// Forms larger than this are not kept (a rare big stretch would cost more
+// to make whole than to draw clipped); past the budget an image's forms
+// are all dropped and made again as they are drawn.
+constexpr int64_t kFormMaxPixels = 1 << 16;
+constexpr size_t kFormBudgetPixels = size_t{1} << 20;
+// A frame drawn as it is keeps a form only when small, where the work per
+// draw outweighs the copying (the palettes show big frames as they are).
+constexpr int64_t kPlainFormMaxPixels = 1 << 12;
+
+// The kept form of frame f at this turn and stretch, made on first use.
+const Image::Form& FormOf(Image& img, size_t f, int quarter, int w, int h,
+                          const Box& box, std::vector<int>& scratchCols,
+                          std::vector<int>& scratchRows,
+                          std::vector<int>& scratchK) {
+  const size_t key = f * 4 + static_cast<size_t>(quarter);
+  if (img.formHead.size() != img.frames.size() * 4)
+    img.formHead.assign(img.frames.size() * 4, -1);
+  for (int k = img.formHead[key]; k >= 0;) {
+    const Image::Form& fm = img.forms[static_cast<size_t>(k)];
+    if (fm.w == w && fm.h == h) return fm;
+    k = fm.next;
+  }
+
+  const int bw = static_cast<int>(box.bw), bh = static_cast<int>(box.bh);
+  const size_t area = static_cast<size_t>(bw) * static_cast<size_t>(bh);
+  if (img.formPixels + area > kFormBudgetPixels) {
+    img.DropForms();
+    img.formHead.assign(img.frames.size() * 4, -1);
+  }
+  Image::Form fm;
+  fm.w = w;
+  fm.h = h;
+  fm.boxW = bw;
+  fm.boxH = bh;
+  fm.pixels.assign(area, 0);  // alpha 0: not drawn; drawn pixels are opaque
+  // The pivot that puts the turned box at (0, 0).
+  const int pivotX = quarter == 1 ? h : quarter == 2 ? w : 0;
+  const int pivotY = quarter == 2 ? h : quarter == 3 ? w : 0;
+  RenderFrame(img, f, quarter, pivotX, pivotY, w, h,
+              Target{fm.pixels.data(), static_cast<size_t>(bw), bw, bh},
+              scratchCols, scratchRows, scratchK);
+  fm.runsBegin.resize(static_cast<size_t>(bh) + 1);
+  for (int y = 0; y < bh; ++y) {
+    fm.runsBegin[static_cast<size_t>(y)] = static_cast<int>(fm.runs.size());
+    const uint32_t* row = fm.pixels.data() + static_cast<size_t>(y) * bw;
+    for (int x = 0; x < bw;) {
+      if (!(row[x] >> 31)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < bw && (row[x] >> 31)) ++x;
+      fm.runs.push_back(Image::Run{start, x - start});
+    }
+  }
+  fm.runsBegin[static_cast<size_t>(bh)] = static_cast<int>(fm.runs.size());
+  fm.runs.shrink_to_fit();
+  fm.next = img.formHead[key];
+  img.formHead[key] = static_cast<int>(img.forms.size());
+  img.formPixels += area;
+  img.forms.push_back(std::move(fm));
+  return img.forms.back();
+}
+
+// Copies the drawn runs of a form whose box lies at (bx0, by0), within the
+// visible part X0..X1, Y0..Y1 of the canvas. Only stores: reading the
+// canvas as well would wait on memory for every row.
+void BlitForm(const Image::Form& fm, const Box& box, int X0, int Y0, int X1,
+              int Y1, uint32_t* dst, size_t S) {
+  const int lo = static_cast<int>(X0 - box.bx0);
+  const int hi = static_cast<int>(X1 - box.bx0);
+  const int* begin = fm.runsBegin.data();
+  const Image::Run* runs = fm.runs.data();
+  for (int Y = Y0; Y < Y1; ++Y) {
+    const int by = static_cast<int>(Y - box.by0);
+    const uint32_t* s = fm.pixels.data() + static_cast<size_t>(by) * fm.boxW;
+    uint32_t* d = dst + static_cast<size_t>(Y) * S + X0;  // box column lo
+    for (int r = begin[by]; r < begin[by + 1]; ++r) {
+      const int a = std::max(runs[r].x, lo);
+      const int b = std::min(runs[r].x + runs[r].length, hi);
+      if (a < b) CopyPixels(d + (a - lo), s + a, b - a);
+    }
+  }
+}
+
+}  // namespace
+
+void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
+                                       int frame) {
+  if (image < 1 || static_cast<size_t>(image) > images_.size()) return;
+  Image* imgp = images_[static_cast<size_t>(image) - 1].get();
+  if (!imgp || w <= 0 || h <= 0) return;
+  Image& img = *imgp;
+  if (frame < 0 || static_cast<size_t>(frame) >= img.frames.size()) return;
+  if (img.cellW <= 0 || img.cellH <= 0) return;
+  const size_t f = static_cast<size_t>(frame);
+  if (img.frames[f].x < 0) return;
+
+  // Angles other than quarter turns are taken as the nearest quarter turn.
+  int deg = rotation_ % 360;
+  if (deg < 0) deg += 360;
+  const int quarter = ((deg + 45) / 90) % 4;
+
+  const Box box = TurnedBox(quarter, x, y, w, h);
+  const int W = canvas_.width(), H = canvas_.height();
+  const int X0 = static_cast<int>(std::max<int64_t>(box.bx0, 0));
+  const int Y0 = static_cast<int>(std::max<int64_t>(box.by0, 0));
+  const int X1 = static_cast<int>(std::min<int64_t>(box.bx0 + box.bw, W));
+  const int Y1 = static_cast<int>(std::min<int64_t>(box.by0 + box.bh, H));
+  if (X0 >= X1 || Y0 >= Y1) return;
+  uint32_t* dst = canvas_.pixels().data();
+  const size_t S = static_cast<size_t>(canvas_.stride());
+
+  // A stretched or turned frame is drawn from its kept form, and so is a
+  // small one as it is; a big frame as it is copies the image's own runs.
+  const bool plain = quarter == 0 && w == img.cellW && h == img.cellH;
+  if (box.bw * box.bh <= (plain ? kPlainFormMaxPixels : kFormMaxPixels)) {
+    const Image::Form& fm = FormOf(img, f, quarter, w, h, box, scratchCols_,
+                                   scratchRows_, scratchK_);
+    BlitForm(fm, box, X0, Y0, X1, Y1, dst, S);
+    return;
+  }
+  RenderFrame(img, f, quarter, x, y, w, h, Target{dst, S, W, H}, scratchCols_,
+              scratchRows_, scratchK_);
 }
 
 void Platform::DrawTextAt(std::string_view text, int x, int y) {
