@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/turning.h"
 #include "editions/editions.h"
 #include "platform/text.h"
 
@@ -78,14 +79,9 @@ void DrawShieldPips(GameState& g, Platform& p, int c, int r, int y) {
 // Where a 20x20 picture turned clockwise about its top-left corner must
 // start so that it covers the cell. False for a facing with no quarter turn.
 bool Pivot(int facing, int c, int y, int& px, int& py) {
-  const int x = CellX(c);
-  switch (facing) {
-    case 0: px = x; py = y; return true;
-    case 90: px = x + 20; py = y; return true;
-    case 180: px = x + 20; py = y + 20; return true;
-    case 270: px = x; py = y + 20; return true;
-    default: px = x; py = y; return false;
-  }
+  px = CellX(c);
+  py = y;
+  return TurnedSquareCorner(facing, 20, px, py);
 }
 
 }  // namespace

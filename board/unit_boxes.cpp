@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/turning.h"
 #include "editions/editions.h"
 #include "platform/text.h"
 #include "shell/input_idioms.h"
@@ -97,24 +98,8 @@ void DrawChit(GameState& g, Platform& p, const BoxLayout& b, int box, int c,
               int r) {
   const int facing = g.viewMap(c, r, slot::facing);
   FacingScratch(g, box) = facing;
-  // The pivot is the top-left corner, so each turn has its own corner.
   int x = b.chitX, y = b.chitY;
-  switch (facing) {
-    case 0:
-      break;
-    case 90:
-      x += 55;
-      break;
-    case 180:
-      x += 55;
-      y += 55;
-      break;
-    case 270:
-      y += 55;
-      break;
-    default:
-      return;
-  }
+  if (!TurnedSquareCorner(facing, 55, x, y)) return;
   p.SetDrawRotation(facing);
   p.DrawImageFrame(g.imgChits, x, y,
                    UnitPictureCell(g, g.viewMap(c, r, slot::unitId)));
