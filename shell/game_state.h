@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/edition.h"
+#include "editions/edition.h"
 
 namespace platform {
 class Platform;

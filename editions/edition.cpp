@@ -1,4 +1,4 @@
-#include "shell/edition.h"
+#include "editions/edition.h"
 
 #include "platform/platform.h"
 
