@@ -8,6 +8,7 @@ Edition MainEdition() { return Edition{}; }
 
 Edition SoloEdition() {
   Edition e;
+  e.windowCaption = "Skirmish: two players";
   e.twoPlayerSides = true;
   e.titleBanner =
       "Solo Megaquorvane v590 - Hex Battles - SHIELDs, EMP Blasts, HEROES, & "
@@ -28,6 +29,7 @@ Edition SoloEdition() {
 
 Edition CompactEdition() {
   Edition e;
+  e.windowCaption = "Skirmish: single screen";
   e.viewScrolls = false;
   e.computerSweepsWorld = false;
   e.screenModeFeatures[0] = "THIS VERSION HAS SINGLE SCREEN MAPS! ";

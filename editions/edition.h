@@ -8,6 +8,8 @@
 namespace game {
 
 struct Edition {
+  // Caption of the program's windows.
+  std::string windowCaption = "Skirmish";
   // The window can move over the world (arrow keys, jump map).
   bool viewScrolls = true;
   // The computer's turn sweeps the whole world window by window; otherwise

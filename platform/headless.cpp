@@ -23,6 +23,10 @@ void HeadlessPlatform::OpenGraphicsWindow(int width, int height, int depth,
 
 void HeadlessPlatform::CloseGraphicsWindow() { windowOpen_ = false; }
 
+void HeadlessPlatform::SetWindowCaption(std::string_view caption) {
+  caption_ = caption;
+}
+
 void HeadlessPlatform::HideSystemPointer() {}
 
 void HeadlessPlatform::SetPointerPosition(int x, int y) {
@@ -60,9 +64,16 @@ int HeadlessPlatform::ConsumeKeyPresses(int key) {
   return std::exchange(keyCounts_[key], 0);
 }
 
+int HeadlessPlatform::ConsumeKeyRepeats(int key) {
+  Poll();
+  if (key < 0 || key >= 256) return 0;
+  return std::exchange(keyRepeats_[key], 0);
+}
+
 void HeadlessPlatform::ClearKeyboardState() {
   Poll();
   std::fill(std::begin(keyCounts_), std::end(keyCounts_), 0);
+  std::fill(std::begin(keyRepeats_), std::end(keyRepeats_), 0);
 }
 
 void HeadlessPlatform::ClearMouseState() {
@@ -145,6 +156,9 @@ void HeadlessPlatform::ReleaseButtonAt(int frame, int button) {
 void HeadlessPlatform::PressKeyAt(int frame, int key, int count) {
   AddEvent({frame, Event::kKey, key, count, 0});
 }
+void HeadlessPlatform::RepeatKeyAt(int frame, int key, int count) {
+  AddEvent({frame, Event::kRepeat, key, count, 0});
+}
 void HeadlessPlatform::ClickAt(int frame, int x, int y, int button) {
   AddEvent({frame, Event::kClick, x, y, button});
 }
@@ -167,6 +181,11 @@ void HeadlessPlatform::HoldButton(int button, bool held) {
 void HeadlessPlatform::PressKey(int key, int count) {
   if (key < 0 || key >= 256 || count <= 0) return;
   keyCounts_[key] += count;
+}
+
+void HeadlessPlatform::RepeatKey(int key, int count) {
+  if (key < 0 || key >= 256 || count <= 0) return;
+  keyRepeats_[key] += count;
 }
 
 void HeadlessPlatform::ReleaseOnNextWait(int button) {
@@ -238,6 +257,9 @@ void HeadlessPlatform::ApplyDueEvents() {
         break;
       case Event::kKey:
         PressKey(e.a, e.b);
+        break;
+      case Event::kRepeat:
+        RepeatKey(e.a, e.b);
         break;
       case Event::kClick:
         pointerX_ = e.a;

@@ -26,10 +26,12 @@ class HeadlessPlatform : public Platform {
   void OpenGraphicsWindow(int width, int height, int depth, int hertz,
                           int flags) override;
   void CloseGraphicsWindow() override;
+  void SetWindowCaption(std::string_view caption) override;
   void HideSystemPointer() override;
   void SetPointerPosition(int x, int y) override;
   void PresentFrame(int mode = -1) override;
   int ConsumeKeyPresses(int key) override;
+  int ConsumeKeyRepeats(int key) override;
   void ClearKeyboardState() override;
   void ClearMouseState() override;
   int PointerX() override;
@@ -45,6 +47,8 @@ class HeadlessPlatform : public Platform {
   void PressButtonAt(int frame, int button);
   void ReleaseButtonAt(int frame, int button);
   void PressKeyAt(int frame, int key, int count = 1);
+  // Auto-repeats of a key held down since an earlier press.
+  void RepeatKeyAt(int frame, int key, int count = 1);
   // Moves, presses the button and leaves it held until the next release
   // wait (or the next present) releases it.
   void ClickAt(int frame, int x, int y, int button = 1);
@@ -53,6 +57,7 @@ class HeadlessPlatform : public Platform {
   void SetPointer(int x, int y);
   void HoldButton(int button, bool held);
   void PressKey(int key, int count = 1);
+  void RepeatKey(int key, int count = 1);
   // A held button that the next release wait lets go of.
   void ReleaseOnNextWait(int button);
 
@@ -81,6 +86,7 @@ class HeadlessPlatform : public Platform {
   int windowHeight() const { return windowH_; }
   bool windowOpen() const { return windowOpen_; }
   bool fullScreen() const { return fullScreen_; }
+  const std::string& windowCaption() const { return caption_; }
 
  protected:
   void OnTextDrawn(std::string_view text) override;
@@ -88,7 +94,7 @@ class HeadlessPlatform : public Platform {
  private:
   struct Event {
     int frame;
-    enum Kind { kMove, kDown, kUp, kKey, kClick } kind;
+    enum Kind { kMove, kDown, kUp, kKey, kRepeat, kClick } kind;
     int a, b, c;
   };
   void Poll();
@@ -109,12 +115,14 @@ class HeadlessPlatform : public Platform {
   bool pressedSinceLook_[3] = {false, false, false};
   bool seenThisFrame_[3] = {false, false, false};
   int keyCounts_[256] = {};
+  int keyRepeats_[256] = {};
   std::vector<std::string> textsNow_, textsLast_;
   Canvas lastFrame_;
   bool keepAll_ = false;
   std::vector<Canvas> frames_;
   int windowW_ = 0, windowH_ = 0;
   bool windowOpen_ = false, fullScreen_ = false;
+  std::string caption_;
 };
 
 }  // namespace platform

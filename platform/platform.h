@@ -47,13 +47,18 @@ class Platform {
   virtual void OpenGraphicsWindow(int width, int height, int depth, int hertz,
                                   int flags) = 0;
   virtual void CloseGraphicsWindow() = 0;
+  // The caption of the open window and of every window opened later.
+  virtual void SetWindowCaption(std::string_view caption) = 0;
   virtual void HideSystemPointer() = 0;
   virtual void SetPointerPosition(int x, int y) = 0;
   // Shows the canvas, paced at 60 frames a second. The canvas persists.
   virtual void PresentFrame(int mode = -1) = 0;
 
   // Input. Every query processes pending window events first (cheaply).
+  // First presses of a key since the last look; a held key's auto-repeats
+  // are counted apart, by ConsumeKeyRepeats.
   virtual int ConsumeKeyPresses(int key) = 0;
+  virtual int ConsumeKeyRepeats(int key) = 0;
   virtual void ClearKeyboardState() = 0;
   virtual void ClearMouseState() = 0;
   virtual int PointerX() = 0;

@@ -58,7 +58,7 @@ class SdlPlatform : public Platform {
     const bool full = depth != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Uint32 wflags = full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height, wflags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_ && window_)
@@ -83,6 +83,11 @@ class SdlPlatform : public Platform {
   }
 
   void CloseGraphicsWindow() override { DestroyWindow(); }
+
+  void SetWindowCaption(std::string_view caption) override {
+    caption_ = caption;
+    if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
+  }
 
   void HideSystemPointer() override {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
@@ -123,9 +128,18 @@ class SdlPlatform : public Platform {
     return n;
   }
 
+  int ConsumeKeyRepeats(int key) override {
+    Pump(false);
+    if (key < 0 || key >= 256) return 0;
+    const int n = keyRepeats_[key];
+    keyRepeats_[key] = 0;
+    return n;
+  }
+
   void ClearKeyboardState() override {
     Pump(false);
     for (int& c : keyCounts_) c = 0;
+    for (int& c : keyRepeats_) c = 0;
   }
 
   void ClearMouseState() override {
@@ -207,13 +221,14 @@ class SdlPlatform : public Platform {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) EndProgram();
         break;
-      case SDL_KEYDOWN:
-        // A key held down counts once: auto-repeat is no new press.
-        if (!e.key.repeat) {
-          const int vk = VirtualKey(e.key.keysym.sym);
-          if (vk > 0 && keyCounts_[vk] < INT_MAX) ++keyCounts_[vk];
-        }
+      case SDL_KEYDOWN: {
+        // Auto-repeats, at the desktop's rate, are counted apart from
+        // first presses.
+        const int vk = VirtualKey(e.key.keysym.sym);
+        int* counts = e.key.repeat ? keyRepeats_ : keyCounts_;
+        if (vk > 0 && counts[vk] < INT_MAX) ++counts[vk];
         break;
+      }
       case SDL_MOUSEMOTION:
         SetPointerFromEvent(e.motion.x, e.motion.y);
         break;
@@ -281,6 +296,8 @@ class SdlPlatform : public Platform {
   bool pressedSinceLook_[3] = {false, false, false};
   bool seenThisFrame_[3] = {false, false, false};
   int keyCounts_[256] = {};
+  int keyRepeats_[256] = {};
+  std::string caption_;
 };
 
 std::string ProgramFolderOfExecutable() {

@@ -1,5 +1,6 @@
 // The two input idioms every handler of a pass follows: a key acts once
-// per press, a button acts once per press, on its release.
+// per press, a button acts once per press, on its release. Only the arrow
+// keys also act on a held key's auto-repeats, so a held arrow scrolls on.
 #pragma once
 
 #include "platform/platform.h"
@@ -13,6 +14,15 @@ inline bool KeyPressedOnce(platform::Platform& p, int key) {
   while (p.ConsumeKeyPresses(key) > 0) {
   }
   return true;
+}
+
+// As KeyPressedOnce, with a held key's auto-repeats counting as presses
+// too; both counts are consumed.
+inline bool KeyPressedOrRepeatedOnce(platform::Platform& p, int key) {
+  const bool pressed = KeyPressedOnce(p, key);
+  bool repeated = false;
+  while (p.ConsumeKeyRepeats(key) > 0) repeated = true;
+  return pressed || repeated;
 }
 
 // Strict bounds on both sides.

@@ -19,9 +19,11 @@ void ArrowKey(GameState& g, Platform& p, int key, int direction, int steps) {
   if (!g.edition.viewScrolls) {
     // A fixed window: the presses are taken once and dropped.
     p.ConsumeKeyPresses(key);
+    p.ConsumeKeyRepeats(key);
     return;
   }
-  if (!KeyPressedOnce(p, key)) return;
+  // Holding the key scrolls on, at the desktop's repeat rate.
+  if (!KeyPressedOrRepeatedOnce(p, key)) return;
   for (int i = 0; i < steps; ++i) ScrollStep(g, direction);
   SetMessage(g, "COMPUTER WAITS", "==============", "PLEASE SELECT", "A UNIT",
              "");

@@ -131,6 +131,7 @@ void AskScreenMode(GameState& g, Platform& p) {
 void StartUp(GameState& g, Platform& p) {
   LoadFirstImageBatch(g, p);
   p.SeedRandomGenerator(p.MillisecondClock());
+  p.SetWindowCaption(g.edition.windowCaption);
   p.OpenGraphicsWindow(800, 600, 0, 60, 0);
   p.HideSystemPointer();
   AskScreenMode(g, p);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/test_random.h"
@@ -144,11 +145,44 @@ TEST_F(BoardKeys, ArrowKeyShowsInTheSamePass) {
   p.SetRandomSource(nullptr);
 }
 
+// Held down, an arrow scrolls once more in every pass that sees one of its
+// auto-repeats, however many; a held G, E or F still acts only once.
+TEST_F(BoardKeys, AHeldArrowScrollsOnWhileOtherHeldKeysActOnce) {
+  auto draws = platform::CountingRandom::Fixed(1);
+  p.SetRandomSource(&draws);
+  p.OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  p.SetBudget(10, 10000000);
+  p.SetPointer(600, 600);
+  for (int key : {vk::kRight, vk::kDown, vk::kG, vk::kE, vk::kF})
+    p.PressKey(key);
+  for (int frame = 1; frame <= 4; ++frame) {
+    // Frame 3 sees no repeat of Right: the desktop's rate is below 60.
+    if (frame != 3) p.RepeatKeyAt(frame, vk::kRight, frame == 2 ? 3 : 1);
+    for (int key : {vk::kDown, vk::kG, vk::kE, vk::kF})
+      p.RepeatKeyAt(frame, key);
+  }
+  std::vector<int> cols, rows;
+  for (int pass = 0; pass < 5; ++pass) {
+    RunMainLoopPass(*g, p);
+    cols.push_back(g->viewCol);
+    rows.push_back(g->viewRow);
+  }
+  EXPECT_EQ(cols, (std::vector<int>{4, 8, 12, 12, 16}));
+  EXPECT_EQ(rows, (std::vector<int>{3, 6, 9, 12, 15}));
+  EXPECT_EQ(g->showHexGrid, 0);
+  EXPECT_EQ(g->editMode, 1);
+  EXPECT_EQ(g->showFacingArrows, 1);
+  p.SetRandomSource(nullptr);
+}
+
 TEST_F(BoardKeys, FixedWindowDropsArrowsAndOpensNoJumpMap) {
   UseEdition(CompactEdition());
   g->viewMap(4, 4, slot::selectedMark) = 1;
   g->msgLine1 = "KEEP";
-  for (int key : {vk::kDown, vk::kUp, vk::kRight, vk::kLeft}) p.PressKey(key);
+  for (int key : {vk::kDown, vk::kUp, vk::kRight, vk::kLeft}) {
+    p.PressKey(key);
+    p.RepeatKey(key, 2);
+  }
   HandleBoardKeys(*g, p);
   p.PressKey(vk::kM);
   p.SetPointer(1000, 620);
@@ -160,6 +194,8 @@ TEST_F(BoardKeys, FixedWindowDropsArrowsAndOpensNoJumpMap) {
   EXPECT_EQ(g->msgLine1, "KEEP");
   for (int key : {vk::kDown, vk::kUp, vk::kRight, vk::kLeft, vk::kM})
     EXPECT_EQ(p.ConsumeKeyPresses(key), 0);
+  for (int key : {vk::kDown, vk::kUp, vk::kRight, vk::kLeft})
+    EXPECT_EQ(p.ConsumeKeyRepeats(key), 0);
   EXPECT_EQ(p.MouseButtonHeld(1), 0);
 }
 

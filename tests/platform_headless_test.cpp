@@ -31,6 +31,30 @@ TEST(PlatformInput, KeyPressesAreCountedAndConsumedByReading) {
   EXPECT_EQ(p.ConsumeKeyPresses(vk::kN), 2);
 }
 
+// A held key's auto-repeats come apart from its first presses, so a
+// handler can choose to act on them.
+TEST(PlatformInput, KeyRepeatsAreCountedApartFromPresses) {
+  HeadlessPlatform p;
+  p.PressKey(vk::kRight);
+  p.RepeatKey(vk::kRight, 3);
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kRight), 1);
+  EXPECT_EQ(p.ConsumeKeyRepeats(vk::kRight), 3);
+  EXPECT_EQ(p.ConsumeKeyRepeats(vk::kRight), 0);
+  EXPECT_EQ(p.ConsumeKeyRepeats(-1), 0);
+  EXPECT_EQ(p.ConsumeKeyRepeats(1000), 0);
+
+  p.RepeatKeyAt(1, vk::kUp, 2);
+  EXPECT_EQ(p.ConsumeKeyRepeats(vk::kUp), 0);
+  p.PresentFrame();
+  EXPECT_EQ(p.ConsumeKeyPresses(vk::kUp), 0);
+  EXPECT_EQ(p.ConsumeKeyRepeats(vk::kUp), 2);
+  p.RepeatKey(vk::kUp);
+  p.RepeatKey(vk::kDown);
+  p.ClearKeyboardState();
+  EXPECT_EQ(p.ConsumeKeyRepeats(vk::kUp), 0);
+  EXPECT_EQ(p.ConsumeKeyRepeats(vk::kDown), 0);
+}
+
 // A press released before any poll counts as held for the rest of the
 // frame that first polls it, for every handler of that frame.
 TEST(PlatformInput, APressReleasedBeforeAnyPollIsHeldForTheFrameThatSeesIt) {

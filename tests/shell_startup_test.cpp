@@ -212,6 +212,32 @@ TEST(StartUp, OtherInputLeavesTheQuestionUp) {
   EXPECT_EQ(g->screenModeAnswer, 1);
 }
 
+// The caption is set before the question's window opens, so both windows
+// carry the program's name.
+TEST(StartUp, EachProgramCaptionsBothItsWindows) {
+  struct Case {
+    Edition edition;
+    const char* caption;
+  };
+  for (const Case& c : {Case{MainEdition(), "Skirmish"},
+                        Case{SoloEdition(), "Skirmish: two players"},
+                        Case{CompactEdition(), "Skirmish: single screen"}}) {
+    ProgramFolder dir;
+    HeadlessPlatform p(dir.root());
+    p.SetBudget(10, 1000000);
+    std::string questionCaption;
+    p.SetFrameHook([&](HeadlessPlatform& hp, int) {
+      if (hp.windowWidth() == 800) questionCaption = hp.windowCaption();
+      hp.PressKey(vk::kN);
+    });
+    auto g = std::make_unique<GameState>(c.edition);
+    StartUp(*g, p);
+    EXPECT_EQ(questionCaption, c.caption);
+    EXPECT_EQ(p.windowWidth(), 1024);
+    EXPECT_EQ(p.windowCaption(), c.caption);
+  }
+}
+
 TEST(StartUp, SeedsOnceAndDiscardsOneDraw) {
   ProgramFolder dir;
   HeadlessPlatform p(dir.root());
