@@ -1,6 +1,8 @@
 // The generated program folder against what the loaders expect: every
 // file by its exact name, the grid pictures' cells, the battlefield files
-// and what each scenario needs to be played.
+// and what each scenario needs to be played; and the artwork as the game
+// shows it: the menu's texts, no letters in turned pictures, objective
+// rings and the unit card's gauges and numbers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,9 +11,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "board/board.h"
 #include "platform/canvas.h"
+#include "platform/font.h"
 #include "platform/headless.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
@@ -145,6 +150,173 @@ TEST(GeneratorOutput, ScenarioFoldersMenuAndOptionFiles) {
     EXPECT_LE(line.size(), 24u) << line;  // one menu column wide
   }
   EXPECT_EQ(lines, 10);
+}
+
+// Whether the part (x0, y0, w, h) of a picture shows `text` in the game's
+// font in one colour: every ink pixel of its glyphs alike and no other
+// pixel of their cells in that colour.
+bool ShowsText(const platform::Image& img, int x0, int y0, int w, int h,
+               std::string_view text) {
+  auto px = [&](int x, int y) {
+    return img.pixels[static_cast<size_t>(y) * img.width + x];
+  };
+  auto ink = [&](size_t i, int row, int col) {
+    const uint8_t* rows = platform::GlyphRows(static_cast<unsigned char>(text[i]));
+    return rows && (rows[row] & (0x80 >> col)) != 0;
+  };
+  // The first ink pixel of the text gives the colour to look for.
+  int fi = -1, fr = 0, fc = 0;
+  for (size_t i = 0; i < text.size() && fi < 0; ++i)
+    for (int row = 0; row < 16 && fi < 0; ++row)
+      for (int col = 0; col < 8 && fi < 0; ++col)
+        if (ink(i, row, col)) fi = static_cast<int>(i), fr = row, fc = col;
+  if (fi < 0) return false;
+  const int tw = 8 * static_cast<int>(text.size());
+  for (int y = y0; y + 16 <= y0 + h; ++y)
+    for (int x = x0; x + tw <= x0 + w; ++x) {
+      const uint32_t c = px(x + 8 * fi + fc, y + fr);
+      bool match = true;
+      for (size_t i = 0; i < text.size() && match; ++i)
+        for (int row = 0; row < 16 && match; ++row)
+          for (int col = 0; col < 8 && match; ++col)
+            match = ink(i, row, col) ==
+                    (px(x + 8 * static_cast<int>(i) + col, y + row) == c);
+      if (match) return true;
+    }
+  return false;
+}
+
+platform::Image Grafix(const char* name) {
+  platform::Image img;
+  EXPECT_TRUE(platform::DecodePngFile((kProgram / "grafix" / name).string(), img))
+      << name;
+  return img;
+}
+
+// One backdrop serves all three programs, so it claims nothing that one
+// of them does not do, and it teaches the mouse.
+TEST(GeneratorArtwork, MenuTextHoldsInEveryProgram) {
+  const platform::Image menu = Grafix("nfo.png");
+  ASSERT_EQ(menu.width, 1024);
+  ASSERT_EQ(menu.height, 768);
+  struct Line {
+    const char* text;
+    bool shown;
+  };
+  for (const Line& l :
+       {Line{"HOW TO PLAY", true}, Line{"LEFT CLICK", true},
+        Line{"SELECT A UNIT", true}, Line{"RIGHT CLICK", true},
+        Line{"MOVE IT OR ATTACK", true},
+        Line{"(NOT ON A SINGLE SCREEN)", true},
+        Line{"OR THE SECOND PLAYER IN A TWO-PLAYER GAME.", true},
+        // Untrue with two players, or where the window cannot move.
+        Line{"RED: THE COMPUTER", false}, Line{"YOUR FORCES", false},
+        Line{"ARROWS SCROLL", false}, Line{"M MAP", false}})
+    EXPECT_EQ(ShowsText(menu, 0, 0, 1024, 768, l.text), l.shown) << l.text;
+}
+
+// The game turns chits and card pictures to the unit's facing, where an
+// id would read "91" for "16" and a kind name would run sideways.
+TEST(GeneratorArtwork, TurnedPicturesCarryNoLetters) {
+  const platform::Image chits = Grafix("55x55chits.PNG");
+  const platform::Image cards = Grafix("shields.PNG");
+  ASSERT_EQ(chits.width, 550);
+  ASSERT_EQ(cards.width, 2000);
+  const char* const kinds[] = {"LEADER", "INFANTRY", "ARMOUR", "ARTILLERY",
+                               "RECON",  "SUPPORT",  "ROCKET", "NEUTRAL"};
+  for (int id = 1; id < 100; ++id) {
+    const std::string number = std::to_string(id);
+    EXPECT_FALSE(ShowsText(chits, 55 * (id % 10), 55 * (id / 10), 55, 55,
+                           number))
+        << "chit " << id;
+    EXPECT_FALSE(ShowsText(cards, 200 * (id % 10), 200 * (id / 10), 200, 200,
+                           number))
+        << "card " << id;
+    for (const char* kind : kinds)
+      EXPECT_FALSE(ShowsText(cards, 200 * (id % 10), 200 * (id / 10), 200,
+                             200, kind))
+          << "card " << id << " " << kind;
+  }
+}
+
+// Drawn at 20 pixels as the board draws ground, an objective shows its
+// holder's colour in a whole ring, and none of the other side's.
+TEST(GeneratorArtwork, ObjectiveRingsShowTheirHolderAtBoardSize) {
+  platform::HeadlessPlatform p(kProgram.string());
+  p.OpenGraphicsWindow(20, 20, 0, 60, 0);
+  const int ground = p.LoadGridImage(".\\grafix\\55x55ground.PNG", 55, 55, 0,
+                                     100, platform::kSharp);
+  ASSERT_NE(ground, 0);
+  auto blue = [](uint32_t c) {
+    const int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+    return b > r + 60 && b > g + 30;
+  };
+  auto red = [](uint32_t c) {
+    const int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+    return r > g + 80 && r > b + 80;
+  };
+  for (int frame : {12, 13}) {
+    p.ClearFrame();
+    p.DrawImageFrameStretched(ground, 0, 0, 20, 20, frame);
+    int own = 0, other = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const uint32_t c = p.canvas().Pixel(x, y);
+        own += frame == 12 ? blue(c) : red(c);
+        other += frame == 12 ? red(c) : blue(c);
+      }
+    EXPECT_GE(own, 80) << "frame " << frame;  // a fifth of the cell
+    EXPECT_EQ(other, 0) << "frame " << frame;
+  }
+}
+
+// The card as the game draws it, every square lit: the number boxes leave
+// every row of squares showing, and each number sits on its plate with
+// plate all round the digits' ink.
+TEST(GeneratorArtwork, UnitCardShowsEveryGaugeRowAndClearsTheDigits) {
+  platform::HeadlessPlatform p(kProgram.string());
+  p.OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  auto g = std::make_unique<GameState>();
+  LoadFirstImageBatch(*g, p);
+  const int c = 5, r = 5;
+  g->viewMap(c, r, slot::unitId) = 3;
+  g->viewMap(c, r, slot::selectedMark) = 1;
+  g->viewMap(c, r, slot::facing) = 270;
+  for (int s : {slot::strength, slot::armour, slot::orders, slot::morale,
+                slot::antiArmour})
+    g->viewValues(c, r, s) = 181;
+  g->viewValues(c, r, slot::attacksLeft) = 161;
+  g->viewValues(c, r, slot::movesLeft) = 61;
+  const int px = 160, py = 730;
+  p.SetPointer(px, py);
+  p.ClearFrame();
+  DrawUnitCards(*g, p);
+  const platform::Canvas& f = p.canvas();
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE("column " + std::to_string(i));
+    const int x = px + 6 + 50 * i;
+    // The bottom row of squares (222 above the pointer) looks like the row
+    // above it for at least eight of its ten rows.
+    for (int k = 0; k < 3; ++k)
+      for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < 10; ++dx)
+          ASSERT_EQ(f.Pixel(x + 12 * k + dx, py - 222 + dy),
+                    f.Pixel(x + 12 * k + dx, py - 234 + dy))
+              << "square " << k << " at " << dx << "," << dy;
+    // The digits' ink covers rows 213 to 204 above the pointer from the
+    // column's edge on; the plate reaches a row above and pixels to the left.
+    const uint32_t plate = f.Pixel(x - 2, py - 208);
+    EXPECT_NE(plate, f.Pixel(x - 5, py - 208));  // the plate shows
+    for (int y = py - 214; y <= py - 201; ++y)
+      for (int dx : {-3, -1})
+        EXPECT_EQ(f.Pixel(x + dx, y), plate) << dx << " at row " << py - y;
+    for (int dx = -3; dx < 40; ++dx)
+      EXPECT_EQ(f.Pixel(x + dx, py - 214), plate) << dx;
+    int ink = 0;
+    for (int y = py - 213; y <= py - 204; ++y)
+      for (int dx = 0; dx < 24; ++dx) ink += f.Pixel(x + dx, y) != plate;
+    EXPECT_GT(ink, 20);  // "181" or "161" or "61" is drawn on it
+  }
 }
 
 // What a side needs in the first window (the single-screen program plays

@@ -184,6 +184,17 @@ Raster BackButton() {
   return r;
 }
 
+// The card draws the value box of each gauge column 217 pixels above the
+// pointer, at the column's left edge, and its number at 215 above: the
+// digits' ink covers rows 213 to 204 above the pointer, from the column's
+// edge on. The gauge's bottom row of squares covers rows 222 to 213. So
+// the plate behind a number starts at row 214, as low as a gap above the
+// digits allows, and reaches 3 pixels left of the column on the panel.
+const Argb kValuePlate = Rgb(42, 48, 62);
+constexpr int kValuePlateTop = 3;     // in the box, 217 - 214
+constexpr int kValuePlateRows = 14;   // rows 214 to 201 above the pointer
+constexpr int kValuePlateMargin = 3;  // left of the column, on the panel
+
 Raster CardPanel() {
   Raster r(350, 100, Rgb(20, 24, 32));
   r.FrameRect(0, 0, 350, 100, 2, Rgb(120, 130, 150));
@@ -204,13 +215,16 @@ Raster CardPanel() {
       for (int k = 0; k < 3; ++k)
         r.FrameRect(x + 12 * k, 78 - 12 * j, 10, 10, 1,
                     Mix(cols[i].colour, Rgb(20, 24, 32), 0.7));
+    // The panel is drawn 300 above the pointer.
+    r.FillRect(x - kValuePlateMargin, 300 - 217 + kValuePlateTop,
+               kValuePlateMargin, kValuePlateRows, kValuePlate);
   }
   return r;
 }
 
 Raster ValueBox() {
-  Raster r(40, 18, Rgb(12, 14, 20));
-  r.FrameRect(0, 0, 40, 18, 1, Rgb(130, 140, 156));
+  Raster r(40, 18);
+  r.FillRect(0, kValuePlateTop, 40, kValuePlateRows, kValuePlate);
   return r;
 }
 
@@ -595,23 +609,60 @@ Raster MenuBackdrop(const std::vector<std::string>& names) {
       if (k < names.size()) Caps(r, 244 + 200 * col, y + 2, names[k], kWhite);
     }
   }
-  const char* const help[9] = {"POINT AT A ROW TO SEE", "ITS MAP. CLICK TO PLAY.",
-                               "", "IN PLAY: ESC QUITS,", "E EDITS, M MAP,",
-                               "ARROWS SCROLL, F FACING,", "W TERRAIN, G GRID,",
-                               "R ROCKET, SPACE DROPS.", "ESC HERE: END"};
-  for (int i = 0; i < 9; ++i)
+  const char* const help[4] = {"POINT AT A ROW TO SEE",
+                               "ITS MAP. CLICK TO PLAY.", "",
+                               "ESC HERE: END"};
+  for (int i = 0; i < 4; ++i)
     Caps(r, 646, 102 + 15 * i, help[i], Rgb(170, 176, 190));
   Caps(r, 250, 237, "<- YOUR WORKING SCENARIO", Rgb(170, 176, 190));
   // Where the preview appears.
   r.FrameRect(18, 258, 612, 510, 2, Rgb(50, 56, 70));
   Caps(r, 200, 500, "POINT AT A SCENARIO", Rgb(90, 96, 110));
-  Caps(r, 680, 300, "BLUE: YOUR FORCES", Rgb(140, 178, 244));
-  Caps(r, 680, 316, "RED: THE COMPUTER", Rgb(244, 150, 120));
-  Caps(r, 680, 340, "TAKE THE RED FLAGS,", Rgb(200, 200, 210));
-  Caps(r, 680, 356, "HOLD THE BLUE ONES.", Rgb(200, 200, 210));
-  r.Put(Chit(5, 55), 690, 400);
-  r.Put(Chit(95, 55), 760, 400);
-  r.Put(Chit(1, 55), 830, 400);
+  // The same picture serves all three programs, so every line here holds
+  // in each of them: against the computer, two players, one screen.
+  const Argb gold = Rgb(250, 220, 120), key = Rgb(200, 200, 210),
+             what = Rgb(150, 158, 176);
+  Caps(r, 646, 276, "HOW TO PLAY", gold);
+  constexpr int kEffectX = 646 + 8 * 19;
+  struct Control {
+    const char* input;
+    const char* effect;
+  };
+  const Control controls[] = {{"LEFT CLICK", "SELECT A UNIT"},
+                              {"RIGHT CLICK", "MOVE IT OR ATTACK"},
+                              {"END TURN BUTTON", "THE OTHER SIDE PLAYS"},
+                              {"POINTER AT TOP", "BATTLE REPORT"},
+                              {"ARROWS, M", "SCROLL, MAP"},
+                              {"", "(NOT ON A SINGLE SCREEN)"},
+                              {"E, F, W, G", "EDIT, FACING, TERRAIN, GRID"},
+                              {"ESC, THEN Y", "LEAVE THE GAME"}};
+  int y = 298;
+  for (const Control& c : controls) {
+    Caps(r, 646, y, c.input, key);
+    Caps(r, kEffectX, y, c.effect, what);
+    y += 15;
+  }
+  y += 10;
+  Caps(r, 646, y, "AFTER A SHOT AT YOUR UNITS:", gold);
+  const Control pauses[] = {{"SPACE/LEFT CLICK", "GO ON"},
+                            {"ENTER/RIGHT CLICK", "GO ON, NO MORE PAUSES"}};
+  for (const Control& c : pauses) {
+    y += 15;
+    Caps(r, 646, y, c.input, key);
+    Caps(r, kEffectX, y, c.effect, what);
+  }
+  y += 25;
+  const char* const sides[4] = {"BLUE MOVES FIRST. RED IS THE COMPUTER,",
+                                "OR THE SECOND PLAYER IN A TWO-PLAYER GAME.",
+                                "IN YOUR TURN THE BLUE RINGS ARE YOURS,",
+                                "THE RED RINGS ARE THERE TO TAKE."};
+  for (const char* line : sides) {
+    Caps(r, 646, y, line, key);
+    y += 15;
+  }
+  r.Put(Chit(5, 55), 690, y + 20);
+  r.Put(Chit(95, 55), 760, y + 20);
+  r.Put(Chit(1, 55), 830, y + 20);
   return r;
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 namespace sl = game::slot;
 
-const Argb kObjectiveYellow = Rgb(250, 220, 40);
 
 // The first window, or the whole world, with one tile picture per hex.
 void MapView(Raster& out, const World& w, const Raster& tiles,
@@ -48,13 +47,14 @@ void MapView(Raster& out, const World& w, const Raster& tiles,
       if (g == ground::kObjective0 || g == ground::kObjective1) {
         const Argb side = g == ground::kObjective0 ? ColoursOfSide(0).body
                                                    : ColoursOfSide(1).body;
+        // Rings in the holder's colour, as on the board.
         if (whole) {
           out.FillRect(x - 2, y - 2, 9, 9, kInk);
-          out.FillRect(x - 1, y - 1, 7, 7, kObjectiveYellow);
-          out.FillRect(x + 1, y + 1, 3, 3, side);
+          out.FillRect(x - 1, y - 1, 7, 7, side);
+          out.FillRect(x + 1, y + 1, 3, 3, kInk);
         } else {
-          out.Ring(x + 5.5, y + 5.5, 7, 2.5, kObjectiveYellow);
-          out.FillRect(x + 3, y + 3, 6, 6, side);
+          out.Ring(x + 5.5, y + 5.5, 7.5, 4, kInk);
+          out.Ring(x + 5.5, y + 5.5, 7, 3, side);
         }
       }
       if (id > 0 && id < 100) {

@@ -663,15 +663,15 @@ void FillJumpMapCorners(Raster& t) {
 
 constexpr int kGW = 55;
 
+// An objective: the whole ring in the holder's colour, so the owner shows
+// at a glance at 20 pixels, with a small pennant inside.
 void Flag(Raster& g, Argb cloth, Argb dark) {
-  g.Ring(27.5, 30, 22, 5, Rgb(250, 220, 40));  // objective ring
-  g.Ring(27.5, 30, 24, 2, kInk);
-  g.FillRect(17, 8, 5, 40, kInk);
-  g.FillRect(18, 9, 3, 38, Rgb(220, 214, 196));
-  g.FillPolygon({{21, 8}, {46, 14}, {21, 28}}, dark);
-  g.FillPolygon({{22, 11}, {42, 15}, {22, 25}}, cloth);
-  g.FillCircle(29, 17, 3, Rgb(255, 240, 160));
-  g.FillEllipse(19.5, 48, 9, 3.5, kInk);
+  g.Ring(27.5, 27.5, 27.5, 12, kInk);
+  g.Ring(27.5, 27.5, 26, 9, cloth);
+  g.FillRect(20, 12, 5, 30, kInk);
+  g.FillRect(21, 13, 3, 28, Rgb(230, 226, 212));
+  g.FillPolygon({{24, 12}, {39, 18}, {24, 26}}, dark);
+  g.FillPolygon({{25, 14}, {36, 18}, {25, 23}}, cloth);
 }
 
 void Wreck(Raster& g) {

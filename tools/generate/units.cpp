@@ -1,7 +1,6 @@
 #include "tools/generate/units.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace gen {
@@ -17,21 +16,6 @@ Kind KindOf(int id) {
   if (id >= 40 && id <= 48) return Kind::Support;
   if (id == 49) return Kind::Rocket;
   return Kind::Empty;
-}
-
-const char* KindName(Kind k) {
-  switch (k) {
-    case Kind::Leader: return "LEADER";
-    case Kind::Infantry: return "INFANTRY";
-    case Kind::Armour: return "ARMOUR";
-    case Kind::Artillery: return "ARTILLERY";
-    case Kind::Recon: return "RECON";
-    case Kind::Support: return "SUPPORT";
-    case Kind::Rocket: return "ROCKET";
-    case Kind::Neutral: return "NEUTRAL";
-    case Kind::Empty: break;
-  }
-  return "";
 }
 
 int SideOf(int id) {
@@ -181,8 +165,9 @@ void DrawChit(Raster& r, int ox, int oy, int id, int d) {
   }
   if (big) {
     const double grow = k == Kind::Leader ? 1.35 : 1.0;
-    Symbol(t, k, 24, 33, 11 * grow, 9 * grow, 4.0, 1.2, sc.dark);
-    t.TextOutlined(4, 1, std::to_string(id), kSymbol, sc.dark);
+    // No id: the game turns chits to their facing, and a number would
+    // read sideways or upside down.
+    Symbol(t, k, 24, 28, 11 * grow, 9 * grow, 4.0, 1.2, sc.dark);
   } else {
     const double grow = k == Kind::Leader ? 1.3 : 1.0;
     Symbol(t, k, 8.2, 10, 4.6 * grow, 4.6 * grow, 2.0, 0.0, sc.dark);
@@ -361,10 +346,8 @@ void DrawCard(Raster& r, int ox, int oy, int id) {
     case Kind::Neutral: Tank(t, c, true); break;
     case Kind::Empty: break;
   }
-  // Id and kind, and the chit's own symbol as a badge.
-  t.TextOutlined(30, 30, std::to_string(id), kSymbol, c.dark);
-  t.FillRect(40, 154, 120, 17, Mix(ground, kInk, 0.5));
-  t.TextCentered(100, 154, KindName(k), kSymbol);
+  // The chit's own symbol as a badge. No id or kind in letters: the card
+  // is turned to the unit's facing.
   t.FillRect(144, 30, 27, 22, c.dark);
   t.FillRect(145, 31, 25, 20, c.body);
   Symbol(t, k, 157.5, 41, 7, 6, 2.5, 0.8, c.dark);

@@ -22,7 +22,6 @@ enum class Kind {
 
 // Ids n and 100 - n are the same kind; 50 stands apart.
 Kind KindOf(int id);
-const char* KindName(Kind k);
 // 0 for ids 1..49, 1 for 51..99, 2 for 50 and anything else.
 int SideOf(int id);
 
