@@ -637,21 +637,18 @@ Raster MenuBackdrop(const std::vector<std::string>& names) {
                               {"E, F, W, G", "EDIT, FACING, TERRAIN, GRID"},
                               {"ESC, THEN Y", "LEAVE THE GAME"}};
   int y = 298;
-  for (const Control& c : controls) {
+  auto row = [&](const Control& c) {
     Caps(r, 646, y, c.input, key);
     Caps(r, kEffectX, y, c.effect, what);
     y += 15;
-  }
+  };
+  for (const Control& c : controls) row(c);
   y += 10;
   Caps(r, 646, y, "AFTER A SHOT AT YOUR UNITS:", gold);
-  const Control pauses[] = {{"SPACE/LEFT CLICK", "GO ON"},
-                            {"ENTER/RIGHT CLICK", "GO ON, NO MORE PAUSES"}};
-  for (const Control& c : pauses) {
-    y += 15;
-    Caps(r, 646, y, c.input, key);
-    Caps(r, kEffectX, y, c.effect, what);
-  }
-  y += 25;
+  y += 15;
+  row({"SPACE/LEFT CLICK", "GO ON"});
+  row({"ENTER/RIGHT CLICK", "GO ON, NO MORE PAUSES"});
+  y += 10;
   const char* const sides[4] = {"BLUE MOVES FIRST. RED IS THE COMPUTER,",
                                 "OR THE SECOND PLAYER IN A TWO-PLAYER GAME.",
                                 "IN YOUR TURN THE BLUE RINGS ARE YOURS,",

@@ -11,7 +11,6 @@ namespace {
 
 namespace sl = game::slot;
 
-
 // The first window, or the whole world, with one tile picture per hex.
 void MapView(Raster& out, const World& w, const Raster& tiles,
              const Raster& chits, bool whole, int ox, int oy) {
