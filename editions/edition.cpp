@@ -16,6 +16,7 @@ Edition SoloEdition() {
   e.screenModeFeatures[2] = "   THIS VERSION IS A SOLO GAME";
   e.loadsWaitingDisplay = false;
   e.picturesBySideLetter = true;
+  e.saveKeepsSideLetter = true;
   e.wholeMapFillKey = platform::vk::kQ;
   e.fillClearsWorldMarks = false;
   e.scatterKeys = false;

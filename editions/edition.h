@@ -32,6 +32,10 @@ struct Edition {
   // Unit pictures are chosen by the side letter (activeSideAB), which the
   // panel shows, so each real side keeps its pictures across END TURN.
   bool picturesBySideLetter = false;
+  // SAVE writes the side letter as the battlefield's last integer, where
+  // the other programs write `side`, and LOAD takes the letter back from
+  // it, so a game saved on side B's turn reloads as side B.
+  bool saveKeepsSideLetter = false;
   // Virtual key of the editor's whole-map tile fill ('1').
   int wholeMapFillKey = 49;
   // The fill also clears the selection marks of the world.

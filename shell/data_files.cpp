@@ -69,7 +69,7 @@ void WriteBattlefield(const GameState& g, platform::WriteStream& s) {
       b += 4;
     }
   }
-  EncodeInt32(g.side, b);
+  EncodeInt32(g.edition.saveKeepsSideLetter ? g.activeSideAB : g.side, b);
   static_assert(kTableInts * 2 * 4 + 4 == kBattlefieldBytes);
   s.WriteBytes(buf.data(), buf.size());
 }

@@ -57,6 +57,9 @@ void HandleLoadButton(GameState& g, Platform& p) {
       g.viewMap(c, r, slot::targetMark) = 0;
     }
   }
+  // The file's last integer, read into `side`, is the side letter where the
+  // program saves one; `side` itself is 0 after every load.
+  if (g.edition.saveKeepsSideLetter) g.activeSideAB = g.side == 1 ? 1 : 0;
   ResetGameState(g);
   g.loadTimer = 0;  // the LOAD button shows its pressed picture as SAVE does
   SetMessage(g, "GAME SAVE", "LOADING", "", "", "");

@@ -33,9 +33,11 @@ void RunScenarioMenu(GameState& g, Platform& p);
 void StartScenario(GameState& g, Platform& p);
 std::string ScenarioFolder(int choice);
 constexpr long kBattlefieldBytes = 4293700;
-// Reads a whole battlefield file; false (tables untouched) when the
-// stream is shorter than a battlefield.
+// Reads a whole battlefield file, its last integer into `side`; false
+// (tables untouched) when the stream is shorter than a battlefield.
 bool ReadBattlefield(GameState& g, platform::ReadStream& s);
+// The world tables, then `side` (the side letter where the edition saves
+// it).
 void WriteBattlefield(const GameState& g, platform::WriteStream& s);
 enum class BattlefieldRead { kRead, kMissing, kBad };
 // Opens and reads a battlefield file whole. kMissing: no such file; kBad:

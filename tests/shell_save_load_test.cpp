@@ -2,6 +2,8 @@
 // failed save or an unusable saved game that must cost the player nothing.
 #include <string>
 
+#include "editions/editions.h"
+#include "platform/test_random.h"
 #include "tests/shell_fixture.h"
 
 namespace game::shell_test {
@@ -14,8 +16,9 @@ const std::string kSavePath = std::string(kModule1) + "save.dat";
 struct SaveRig {
   ProgramFolder dir;
   HeadlessPlatform p{dir.root()};
-  std::unique_ptr<GameState> g = NewGame();
-  SaveRig() {
+  std::unique_ptr<GameState> g;
+  explicit SaveRig(const Edition& edition = MainEdition())
+      : g(std::make_unique<GameState>(edition)) {
     p.SetBudget(10, 10000000);
     auto file = NewGame();
     FillPattern(*file, 1);
@@ -34,6 +37,10 @@ struct SaveRig {
   void PressLoad() {
     Click(1000, 750);
     HandleLoadButton(*g, p);
+  }
+  void PressEndTurn() {
+    Click(950, 750);
+    HandleEndTurnButton(*g, p);
   }
 };
 
@@ -171,6 +178,103 @@ TEST(SaveLoad, UnusableSavedGameLeavesTheGameAsItIs) {
     EXPECT_EQ(g.turnNumber, 3);
     EXPECT_EQ(g.side, 1);
     EXPECT_EQ(g.orderMode, 1);
+  }
+}
+
+// Side A's unit 5 and side B's unit 95, on a scenario of the two-player
+// program; B is to move when the game is saved.
+TEST(SaveLoad, TwoPlayerGameSavedOnSideBsTurnReloadsAsSideB) {
+  SaveRig rig(SoloEdition());
+  platform::CountingRandom draws = platform::CountingRandom::Fixed(2);
+  rig.p.SetRandomSource(&draws);
+  for (auto [c, id] : {std::pair{4, 5}, {6, 95}}) {
+    rig.g->worldMap(c, 4, slot::unitId) = id;
+    rig.g->worldValues(c, 4, slot::unitIdCopy) = id;
+    rig.g->worldValues(c, 4, slot::strength) = 50;
+  }
+  LoadWindow(*rig.g);
+  rig.PressEndTurn();
+  ASSERT_EQ(rig.g->activeSideAB, 1);
+  ASSERT_EQ(rig.g->worldMap(6, 4, slot::unitId), 5);
+  rig.PressSave();
+  const std::string bytes = rig.dir.Read(kSavePath);
+  ASSERT_EQ(bytes.size(), 4293700u);
+  EXPECT_EQ(GetInt32(bytes, 4293696), 1);
+
+  // As after a restart: a new game state starts the scenario with side A,
+  // then loads.
+  rig.g = std::make_unique<GameState>(SoloEdition());
+  GameState& g = *rig.g;
+  g.menuChoice = 1;
+  StartScenario(g, rig.p);
+  ASSERT_EQ(g.activeSideAB, 0);
+  rig.PressLoad();
+  EXPECT_EQ(g.activeSideAB, 1);
+  EXPECT_EQ(g.side, 0);
+  EXPECT_EQ(g.viewMap(6, 4, slot::unitId), 5);
+  EXPECT_EQ(UnitPictureCell(g, 5), 95) << "B's unit keeps B's picture";
+  EXPECT_EQ(UnitPictureCell(g, 95), 5) << "A's unit keeps A's picture";
+  DrawSideLetter(g, rig.p);
+  const auto& texts = rig.p.TextsThisFrame();
+  EXPECT_EQ(texts.back(), "B");
+
+  rig.PressEndTurn();
+  EXPECT_EQ(g.activeSideAB, 0);
+  EXPECT_EQ(g.msgLine4, "SIDE A");
+  EXPECT_EQ(g.worldMap(4, 4, slot::unitId), 5);
+  EXPECT_EQ(g.worldMap(6, 4, slot::unitId), 95);
+  rig.p.SetRandomSource(nullptr);
+}
+
+TEST(SaveLoad, OnlyTheTwoPlayerProgramKeepsTheSideLetterInTheLastInteger) {
+  struct Case {
+    const char* name;
+    Edition edition;
+    int side, letter;
+    int lastInteger;
+  };
+  const Case saves[] = {
+      {"main writes side", MainEdition(), 1, 0, 1},
+      {"main ignores the letter", MainEdition(), 0, 1, 0},
+      {"single-screen writes side", CompactEdition(), 1, 1, 1},
+      {"two-player, side B", SoloEdition(), 0, 1, 1},
+      {"two-player, side A", SoloEdition(), 0, 0, 0},
+  };
+  for (const Case& k : saves) {
+    SCOPED_TRACE(k.name);
+    SaveRig rig(k.edition);
+    rig.g->side = k.side;
+    rig.g->activeSideAB = k.letter;
+    rig.PressSave();
+    EXPECT_EQ(GetInt32(rig.dir.Read(kSavePath), 4293696), k.lastInteger);
+  }
+
+  // Loading: the letter before the load, the file's last integer, the
+  // letter after it.
+  struct Load {
+    const char* name;
+    Edition edition;
+    int letterBefore, lastInteger, letterAfter;
+  };
+  const Load loads[] = {
+      {"two-player, 1 is B", SoloEdition(), 0, 1, 1},
+      {"two-player, 0 is A", SoloEdition(), 1, 0, 0},
+      {"two-player, 7 is A", SoloEdition(), 1, 7, 0},
+      {"two-player, -1 is A", SoloEdition(), 1, -1, 0},
+      {"main leaves the letter", MainEdition(), 0, 1, 0},
+      {"single-screen leaves the letter", CompactEdition(), 1, 0, 1},
+  };
+  for (const Load& k : loads) {
+    SCOPED_TRACE(k.name);
+    SaveRig rig(k.edition);
+    std::string bytes = BattlefieldBytes(*NewGame());
+    PutInt32(bytes, 4293696, k.lastInteger);
+    rig.dir.Write(kSavePath, bytes);
+    rig.g->activeSideAB = k.letterBefore;
+    rig.PressLoad();
+    EXPECT_EQ(rig.g->msgLine2, "LOADING");
+    EXPECT_EQ(rig.g->activeSideAB, k.letterAfter);
+    EXPECT_EQ(rig.g->side, 0);
   }
 }
 
