@@ -137,6 +137,9 @@ void StartUp(GameState& g, Platform& p) {
   AskScreenMode(g, p);
   p.CloseGraphicsWindow();
   p.OpenGraphicsWindow(1024, 768, g.screenModeAnswer == 2 ? 32 : 0, 60, 0);
+  // Only an Esc pressed once the game screen is open ends the program
+  // before the menu; one pressed at the question is forgotten.
+  p.ClearKeyboardState();
   p.HideSystemPointer();
   LoadSecondImageBatch(g, p);
   p.RandomInRange(1, 100);  // shifts the sequence; the value is not used

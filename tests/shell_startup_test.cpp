@@ -259,20 +259,54 @@ TEST(StartUp, SeedsOnceAndDiscardsOneDraw) {
   EXPECT_EQ(g->viewRow, 0);
 }
 
+// Esc pressed once the game screen is up, as the second batch loads.
+class EscOnceTheGameScreenOpens : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void HideSystemPointer() override {
+    HeadlessPlatform::HideSystemPointer();
+    if (windowWidth() == 1024) PressKey(vk::kEsc);
+  }
+};
+
 TEST(StartUp, EscWhileTheGameScreenLoadsEndsTheProgram) {
   ProgramFolder dir;
   dir.WritePng("grafix/sp.png", 4, 4, kPictureColour);
-  HeadlessPlatform p(dir.root());
+  EscOnceTheGameScreenOpens p(dir.root());
   p.SetBudget(10, 1000000);
   p.PressKeyAt(0, vk::kN);
-  // Pressed once the answer's frame is shown, while the game screen opens.
-  p.SetFrameHook([](HeadlessPlatform& hp, int frame) {
-    if (frame == 1) hp.PressKey(vk::kEsc);
-  });
   auto g = NewGame();
   EXPECT_THROW(StartUp(*g, p), platform::ProgramEnded);
   EXPECT_EQ(p.FramesPresented(), 1);  // no menu frame
   EXPECT_NE(g->imgMenuSlot, 0);       // the second batch was loaded
+}
+
+// An Esc pressed while the question is up, or with its answer, is
+// forgotten when the game screen opens: the menu shows.
+TEST(StartUp, EscAtTheScreenModeQuestionDoesNotEndTheProgram) {
+  struct Case {
+    const char* name;
+    int escFrame, answerFrame;
+  };
+  for (const Case& k : {Case{"Esc, then N", 0, 1}, Case{"Esc with N", 1, 1}}) {
+    SCOPED_TRACE(k.name);
+    ProgramFolder dir;
+    dir.Write("modules/menu.txt", "First Battle\n");
+    HeadlessPlatform p(dir.root());
+    p.SetBudget(10, 1000000);
+    p.PressKeyAt(k.escFrame, vk::kEsc);
+    p.PressKeyAt(k.answerFrame, vk::kN);
+    bool menuShown = false;
+    p.SetFrameHook([&](HeadlessPlatform& hp, int) {
+      if (!hp.LastFrameHasText("First Battle")) return;
+      menuShown = true;
+      hp.PressKey(vk::kEsc);  // leaves from the menu
+    });
+    auto g = NewGame();
+    EXPECT_THROW(RunGame(*g, p), platform::ProgramEnded);
+    EXPECT_TRUE(menuShown);
+    EXPECT_EQ(g->screenModeAnswer, 1);
+  }
 }
 
 }  // namespace
