@@ -146,16 +146,15 @@ void DrawUnitLayer(GameState& g, Platform& p) {
     g.facingScratch1 = facing;
     const int id = g.viewMap(c, r, slot::unitId);
     if (id <= 0) return;
-    const int y = HexY(c, r);
     int px, py;
-    // A facing off the quarter turns (only a file can hold one) shows the
-    // chit unturned and no arrow, so the unit is never invisible.
-    const bool turned = Pivot(facing, c, y, px, py);
-    p.SetDrawRotation(turned ? facing : 0);
+    // A facing off the quarter turns draws neither chit nor arrow, as in
+    // the unit boxes and cards.
+    if (!Pivot(facing, c, HexY(c, r), px, py)) return;
+    p.SetDrawRotation(facing);
     p.DrawImageFrameStretched(g.imgChitsSmall, px, py, 20, 20,
                               UnitPictureCell(g, id));
     p.SetDrawRotation(0);
-    if (g.showFacingArrows == 1 && turned) {
+    if (g.showFacingArrows == 1) {
       p.SetDrawRotation(facing);
       p.DrawImageFrameStretched(g.imgArrow, px, py, 20, 20, 0);
       p.SetDrawRotation(0);

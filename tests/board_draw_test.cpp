@@ -404,7 +404,7 @@ TEST_F(BoardDraw, PanelReadsTheSelectedHex) {
 }
 
 TEST_F(BoardDraw, ValuesFromAFileDrawNothingWrong) {
-  // Facing 45: the chit shows unturned on its cell, without an arrow.
+  // Facing 45: neither chit nor arrow.
   PutUnit(4, 4, 5, 45);
   // Ids and frames beyond every picture, negative tiles, huge counters.
   PutUnit(6, 4, 150, 90);
@@ -430,9 +430,8 @@ TEST_F(BoardDraw, ValuesFromAFileDrawNothingWrong) {
   DrawBattleScreen(*g_, *p_);
 
   const int x = CellX(4), y = HexY(4, 4);
-  EXPECT_EQ(At(x + 1, y + 1), kChitCorner);
-  EXPECT_EQ(At(x + 18, y + 18), kChitBody);
-  EXPECT_EQ(At(x + 10, y + 10), kChitBody);  // no arrow
+  for (auto [dx, dy] : {std::pair{1, 1}, {18, 18}, {10, 10}, {1, 18}})
+    EXPECT_EQ(At(x + dx, y + dy), kBlack) << dx << "," << dy;
   for (int c : {6, 8})
     for (int dy = -2; dy < 23; ++dy)
       for (int dx = -2; dx < 24; ++dx)
