@@ -2,7 +2,10 @@
 // frames it presents, on small fixtures with a scripted random source.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "opponent/opponent.h"
 #include "platform/headless.h"
@@ -13,6 +16,8 @@ namespace {
 
 using platform::HeadlessPlatform;
 using platform::ScriptedRandom;
+using Draws = std::vector<ScriptedRandom::Draw>;
+using Hex = std::pair<int, int>;
 
 // Unit hexes of the approach scan: order 1 covers 50 x 35, order 2 51 x 36.
 constexpr size_t kOrder1Hexes = 50 * 35, kOrder2Hexes = 51 * 36;
@@ -45,6 +50,43 @@ class Pass : public ::testing::Test {
     s.Expect(1, 4, 2).Expect(1, 2, 1).Expect(1, 2, 1);
     s.ExpectRepeated(1, 4, 1, 31);
     s.ExpectRepeated(1, 4, 2, kOrder2Hexes - (10 * 36 + 11));
+  }
+  // The draws of a pass up to the end of the approach: d1 (approach order
+  // 1 or 2), a k at every unit hex of the order's scan, with `at` giving
+  // the draws of the hexes where a unit finds something, then d2 after
+  // order 1. Scan set 2 follows order 2, or d2 = 2.
+  static void ScriptApproach(ScriptedRandom& s, int order, int d2,
+                             const std::map<Hex, Draws>& at = {}) {
+    s.Expect(1, 2, order);
+    const int cols = order == 1 ? 50 : 51, rows = order == 1 ? 35 : 36;
+    for (int c = 0; c < cols; ++c)
+      for (int r = 0; r < rows; ++r) {
+        const auto it = at.find({c, r});
+        if (it == at.end()) {
+          s.Expect(1, 4, 3);
+          continue;
+        }
+        for (const auto& d : it->second) s.Expect(d.lo, d.hi, d.value);
+      }
+    if (order == 1) s.Expect(1, 2, d2);
+  }
+  // The 31 step tries of a move order.
+  static Draws StepTries() {
+    Draws d;
+    for (int i = 0; i < 31; ++i) d.push_back({1, 4, 1 + i % 4});
+    return d;
+  }
+  // k at a unit hex, then its move order: the destination column (1 is
+  // one right of the enemy) and row (2 is one above it) and the tries.
+  static Draws ApproachOrder(int k) {
+    Draws d = {{1, 4, k}, {1, 2, 1}, {1, 2, 2}};
+    const Draws tries = StepTries();
+    d.insert(d.end(), tries.begin(), tries.end());
+    return d;
+  }
+  // A hit that goes through: the roll, then strength and morale losses.
+  static void ScriptHit(ScriptedRandom& s) {
+    s.Expect(1, 3, 2).Expect(5, 25, 7).Expect(5, 25, 9);
   }
   std::unique_ptr<GameState> g;
   HeadlessPlatform p;
@@ -147,6 +189,155 @@ TEST_F(Pass, ObjectivePhaseWalksOntoAnEmptyObjectiveAndTakesIt) {
   EXPECT_EQ(g->viewMap(12, 10, slot::ground), 13);
   EXPECT_EQ(g->viewMap(0, 10, slot::ground), 12);
   EXPECT_EQ(p.FramesPresented(), 31);
+}
+
+// A unit at (20, 15) that cannot move walks its first move order nowhere,
+// so the target of that order names the enemy its scan met first: one
+// column right of it and one row above.
+TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
+  const std::vector<Hex> corners = {{18, 13}, {18, 17}, {22, 13}, {22, 17}};
+  // One row and column off, two off and five off, the nearest lowest.
+  const std::vector<Hex> rings = {{19, 14}, {22, 17}, {25, 20}};
+  struct Case {
+    const char* name;
+    int order, k;
+    const std::vector<Hex>* enemies;
+    Hex first;
+  };
+  const Case cases[] = {
+      {"order 1, k 1: radius 3 before 6, down", 1, 1, &corners, {22, 17}},
+      {"order 1, k 2: up, up", 1, 2, &corners, {18, 13}},
+      {"order 1, k 3: columns up, rows down", 1, 3, &corners, {18, 17}},
+      {"order 1, k 4: columns down, rows up", 1, 4, &corners, {22, 13}},
+      {"order 2, k 1: up, up", 2, 1, &corners, {18, 13}},
+      {"order 2, k 2: down, down", 2, 2, &corners, {22, 17}},
+      {"order 2, k 3: columns down, rows up", 2, 3, &corners, {22, 13}},
+      {"order 2, k 4: columns up, rows down", 2, 4, &corners, {18, 17}},
+      {"order 1, k 1: radius 2 first", 1, 1, &rings, {19, 14}},
+      {"order 2, k 1: radius 2 first", 2, 1, &rings, {19, 14}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    Unit(20, 15, 60, 20, 0, 0);
+    for (auto [c, r] : *k.enemies) Unit(c, r, 5, 20, 0, 0);
+    ScriptedRandom script;
+    ScriptApproach(script, k.order, 1, {{{20, 15}, ApproachOrder(k.k)}});
+    HeadlessPlatform hp;  // a budget of frames for each case
+    hp.SetBudget(500, 200000000);
+    hp.SetRandomSource(&script);
+    ComputerTurnPass(*g, hp);
+    EXPECT_NO_THROW(script.ExpectDone());
+    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow),
+              Hex(k.first.first + 1, k.first.second - 1));
+  }
+}
+
+// Units with one attack each and no moves: the first enemy of the scan is
+// hit (its hitsReceived), or the first unit of the scan kills the enemy
+// of strength 5 before the other comes to it (its scoredHits).
+TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
+  struct Case {
+    const char* name;
+    int order, d2;
+    std::vector<Hex> units, enemies;
+    int range, enemyStrength;
+    Hex first;  // the enemy hit, or the unit that scores
+    bool firstIsUnit;
+  };
+  const Case cases[] = {
+      // close attack: candidates columns up in both sets, rows up in set 1
+      // and down in set 2
+      {"close, set 1, candidate rows up", 1, 1, {{20, 15}}, {{20, 14}, {20, 16}},
+       20, 50, {20, 14}, false},
+      {"close, set 2, candidate rows down", 2, 0, {{20, 15}},
+       {{20, 14}, {20, 16}}, 20, 50, {20, 16}, false},
+      {"close, set 1, candidate columns up", 1, 1, {{20, 15}},
+       {{19, 15}, {21, 15}}, 20, 50, {19, 15}, false},
+      {"close, set 2, candidate columns up", 1, 2, {{20, 15}},
+       {{19, 15}, {21, 15}}, 20, 50, {19, 15}, false},
+      // close attack: unit hexes up in set 1, down in set 2
+      {"close, set 1, unit columns up", 1, 1, {{19, 15}, {21, 15}},
+       {{20, 15}}, 20, 5, {19, 15}, true},
+      {"close, set 2, unit columns down", 2, 0, {{19, 15}, {21, 15}},
+       {{20, 15}}, 20, 5, {21, 15}, true},
+      {"close, set 1, unit rows up", 1, 1, {{20, 14}, {20, 16}}, {{20, 15}},
+       20, 5, {20, 14}, true},
+      {"close, set 2, unit rows down", 1, 2, {{20, 14}, {20, 16}}, {{20, 15}},
+       20, 5, {20, 16}, true},
+      // range attack, beyond the approach's reach: candidates columns down
+      // in both sets, rows down in set 1 and up in set 2
+      {"range, set 1, candidate columns down", 1, 1, {{20, 15}},
+       {{12, 15}, {28, 15}}, 200, 50, {28, 15}, false},
+      {"range, set 2, candidate columns down", 2, 0, {{20, 15}},
+       {{12, 15}, {28, 15}}, 200, 50, {28, 15}, false},
+      {"range, set 1, candidate rows down", 1, 1, {{20, 15}},
+       {{20, 7}, {20, 23}}, 200, 50, {20, 23}, false},
+      {"range, set 2, candidate rows up", 1, 2, {{20, 15}},
+       {{20, 7}, {20, 23}}, 200, 50, {20, 7}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    g->pauseAfterComputerFire = 0;  // the pass leaves it 1
+    for (auto [c, r] : k.units) Unit(c, r, 60, k.range, 0, 1);
+    for (auto [c, r] : k.enemies) {
+      Unit(c, r, 5, 20, 0, 0);
+      g->viewValues(c, r, slot::strength) = k.enemyStrength;
+    }
+    // Enemies next to a unit give it an approach order; far ones do not.
+    std::map<Hex, Draws> approach;
+    if (k.range == 20)
+      for (const Hex& u : k.units) approach[u] = ApproachOrder(2);
+    ScriptedRandom script;
+    ScriptApproach(script, k.order, k.d2, approach);
+    ScriptHit(script);
+    HeadlessPlatform hp;  // a budget of frames for each case
+    hp.SetBudget(500, 200000000);
+    hp.SetRandomSource(&script);
+    ComputerTurnPass(*g, hp);
+    EXPECT_NO_THROW(script.ExpectDone());
+    const auto& list = k.firstIsUnit ? k.units : k.enemies;
+    const int counter = k.firstIsUnit ? slot::scoredHits : slot::hitsReceived;
+    for (auto [c, r] : list) {
+      EXPECT_EQ(g->viewMap(c, r, counter), Hex(c, r) == k.first ? 1 : 0)
+          << c << "," << r;
+    }
+  }
+}
+
+// One unit that cannot move and two empty objectives: its one order goes
+// to the first the scan meets, columns and rows up in set 1, down in set 2.
+TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
+  struct Case {
+    const char* name;
+    int order, d2;
+    Hex a, b, first;
+  };
+  const Case cases[] = {
+      {"set 1, columns up", 1, 1, {17, 18}, {23, 12}, {17, 18}},
+      {"set 2, columns down", 2, 0, {17, 18}, {23, 12}, {23, 12}},
+      {"set 1, rows up", 1, 1, {20, 12}, {20, 18}, {20, 12}},
+      {"set 2, rows down", 1, 2, {20, 12}, {20, 18}, {20, 18}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    Unit(20, 15, 60, 20, 0, 0);
+    for (const Hex& h : {k.a, k.b}) g->viewMap(h.first, h.second, slot::ground) = 12;
+    ScriptedRandom script;
+    ScriptApproach(script, k.order, k.d2);
+    for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
+    HeadlessPlatform hp;  // a budget of frames for each case
+    hp.SetBudget(500, 200000000);
+    hp.SetRandomSource(&script);
+    ComputerTurnPass(*g, hp);
+    EXPECT_NO_THROW(script.ExpectDone());
+    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), k.first);
+  }
 }
 
 }  // namespace

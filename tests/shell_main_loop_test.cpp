@@ -139,6 +139,28 @@ TEST(MainLoopPass, ButtonCountersStopAt100AndLeave2000Alone) {
   EXPECT_EQ(g.endTurnTimer, 2000);
 }
 
+// E and 1 in one frame: the editor keys are read before E, so 1 acts by
+// the edit mode the frame began with.
+TEST(MainLoopPass, EditorKeysActBeforeEChangesTheEditMode) {
+  struct Case {
+    int editBefore;
+    bool filled;
+    int editAfter;
+  };
+  for (const Case& k : {Case{0, false, 1}, Case{1, true, 0}}) {
+    SCOPED_TRACE(k.editBefore);
+    LoopRig rig;
+    GameState& g = *rig.g;
+    g.editMode = k.editBefore;
+    rig.p.PressKey(vk::kE);
+    rig.p.PressKey(vk::k1);
+    RunMainLoopPass(g, rig.p);
+    EXPECT_EQ(g.worldMap(70, 50, slot::hexTile) == 3, k.filled);
+    EXPECT_EQ(g.viewMap(10, 10, slot::hexTile) == 3, k.filled);
+    EXPECT_EQ(g.editMode, k.editAfter);
+  }
+}
+
 TEST(MainLoopPass, DropsOneDrawWithAValidRangeWhereverThePointerIs) {
   struct Case {
     int x, y, upper;
