@@ -103,6 +103,39 @@ TEST_F(OpFire, OnlyUnitsWithinBothBoxesAndWithAttacksLeftMayShoot) {
   p.SetRandomSource(nullptr);
 }
 
+// Both boxes reach the view tables' margin, columns 48 and 49 and rows 33
+// and 34, and stop there.
+TEST_F(OpFire, BoxesEndAtColumn49AndRow34) {
+  struct Case {
+    const char* name;
+    int moverCol, moverRow, moverRange, shooterCol, shooterRow, shooterRange;
+    bool drawsChance;
+  };
+  const Case cases[] = {
+      {"mover's box takes column 49", 46, 10, 60, 49, 10, 60, true},
+      {"mover's box takes row 34", 10, 31, 60, 10, 34, 60, true},
+      {"shooter's box takes column 49", 49, 10, 20, 48, 10, 20, true},
+      {"shooter's box takes row 34", 10, 34, 20, 10, 33, 20, true},
+      {"mover's box stops before column 50", 47, 10, 60, 50, 10, 60, false},
+      {"mover's box stops before row 35", 10, 32, 60, 10, 35, 60, false},
+      {"shooter's box stops before column 50", 50, 10, 20, 49, 10, 20, false},
+      {"shooter's box stops before row 35", 10, 35, 20, 10, 34, 20, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    Mover(k.moverCol, k.moverRow, k.moverRange);
+    Unit(k.shooterCol, k.shooterRow, 60, k.shooterRange);
+    ScriptedRandom script;
+    if (k.drawsChance) script.Expect(1, 3, 1);  // holds fire
+    p.SetRandomSource(&script);
+    ComputerOpFire(*g, p);
+    EXPECT_NO_THROW(script.ExpectDone());
+  }
+  p.SetRandomSource(nullptr);
+}
+
 TEST_F(OpFire, FailedShotIsChargedAndReported) {
   Mover(10, 10, 100);
   Unit(13, 12, 60, 100);

@@ -219,6 +219,42 @@ TEST_F(AttackTest, HitSideByTheGeometry) {
   }
 }
 
+// Every hit side against every quarter facing of the target at (10, 10):
+// 0 front, 1 flank (+20), 2 rear (+40).
+TEST_F(AttackTest, FlankAndRearByHitSideAndFacing) {
+  struct Side {
+    int side, ac, ar;
+    int kind[4];  // facing 0, 90, 180, 270
+  } sides[] = {
+      {1, 10, 12, {1, 0, 1, 2}},  // from below
+      {2, 10, 8, {1, 2, 1, 0}},   // from above
+      {3, 9, 10, {2, 1, 0, 1}},   // from the left
+      {4, 11, 10, {0, 1, 2, 1}},  // from the right
+  };
+  const char* headline[3] = {"ATTACK RESULT...", "FLANK RESULT str -20",
+                             "REAR RESULT str -40"};
+  g.shieldsOff = 1;
+  g.facingOff = 0;
+  for (const Side& k : sides) {
+    for (int f = 0; f < 4; ++f) {
+      SCOPED_TRACE(testing::Message() << "side " << k.side << ", facing "
+                                      << 90 * f);
+      g.viewMap.Fill(0);
+      g.viewValues.Fill(0);
+      Put(k.ac, k.ar, Unit{.range = 200});
+      Put(10, 10, Unit{.id = 60, .strength = 100, .facing = 90 * f});
+      Order(k.ac, k.ar, 10, 10);
+      rnd.Expect(1, 3, 2).Expect(5, 25, 6).Expect(5, 25, 11);
+      Resolve();
+      ASSERT_EQ(g.hitSide, k.side);
+      EXPECT_EQ(g.flankKind, k.kind[f]);
+      EXPECT_EQ(g.msgLine1, headline[k.kind[f]]);
+      EXPECT_EQ(Val(10, 10, slot::strength), 100 - 6 - 20 * k.kind[f]);
+      EXPECT_EQ(Val(10, 10, slot::morale), 50 - 11);
+    }
+  }
+}
+
 TEST_F(AttackTest, TerrainFacingAndArmourMakeTheLosses) {
   struct Case {
     const char* name;

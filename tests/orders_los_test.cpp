@@ -41,6 +41,9 @@ TEST_F(LineOfSightTest, LooksAtTheHexesThePixelLineCrosses) {
       {1, 5, 9, 5, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}}},
       {4, 2, 4, 8, {{4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}}},
       {2, 2, 8, 5, {{3, 2}, {4, 3}, {5, 3}, {6, 4}, {7, 4}}},
+      // a falling slope: the fraction goes toward the first point's x, so
+      // the line keeps off (1, 1)
+      {1, 3, 2, 0, {{1, 2}, {2, 1}, {2, 2}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.c1 << "," << k.r1 << " to " << k.c2
