@@ -167,6 +167,30 @@ TEST(FacingRule, TurnsTowardsThePlayerUnitMetLastInTheSmallestSquare) {
   }
 }
 
+// The draws of each world hex in their order: the discarded one, for a
+// computer unit a second discarded one and then the scan direction, then
+// the reload. Direction 2 turns the unit to the smaller column.
+TEST(FacingRule, DrawsInTheirOrderAtEveryHex) {
+  auto g = std::make_unique<GameState>();
+  HeadlessPlatform p;
+  g->worldMap(50, 50, slot::unitId) = 60;
+  g->worldMap(50, 50, slot::facing) = 45;
+  g->worldMap(48, 50, slot::unitId) = 12;
+  g->worldMap(52, 50, slot::unitId) = 13;
+  platform::ScriptedRandom rnd;
+  for (int x = 0; x <= 150; ++x)
+    for (int y = 0; y < kWorldRows; ++y) {
+      rnd.Expect(1, 4, 3);
+      if (x == 50 && y == 50) rnd.Expect(1, 4, 4).Expect(1, 2, 2);
+      rnd.Expect(1, 2, 2);
+    }
+  p.SetRandomSource(&rnd);
+  FaceAndReloadWorld(*g, p);
+  EXPECT_NO_THROW(rnd.ExpectDone());
+  EXPECT_EQ(g->worldMap(50, 50, slot::facing), 180);
+  p.SetRandomSource(nullptr);
+}
+
 TEST(FacingRule, FacingOffTurnsNothingAndDrawsTwicePerHex) {
   auto g = std::make_unique<GameState>();
   HeadlessPlatform p;

@@ -201,6 +201,24 @@ TEST_F(DriverTest, AfterOpportunityFireTheMoverIsSelectedAgain) {
   EXPECT_EQ(g.clickMode, 3);
 }
 
+// The arrival's draw: 1 in 4 spares the mover, 2 to 4 call opportunity
+// fire (which, with no computer unit in reach, only resets its state).
+TEST_F(DriverTest, ArrivalCallsOpportunityFireOnADrawAbove1) {
+  g.opFireOff = 0;
+  for (int draw = 1; draw <= 4; ++draw) {
+    SCOPED_TRACE(draw);
+    g.viewMap.Fill(0);
+    g.viewValues.Fill(0);
+    Put(4, 10, Unit{});
+    Order(4, 10, 4, 11);
+    g.opFireState = 5;
+    rnd.Expect(1, 4, draw);
+    Pass();
+    EXPECT_EQ(Map(4, 11, slot::unitId), 5);
+    EXPECT_EQ(g.opFireState, draw == 1 ? 5 : 0);
+  }
+}
+
 TEST_F(DriverTest, NothingHappensOnSide1sTurn) {
   Put(4, 10, Unit{.id = 60});
   Order(4, 10, 4, 14);

@@ -172,6 +172,32 @@ TEST_F(UnitBoxes, EmpBlockIsClippedToTheViewAndMakes289Draws) {
   EXPECT_EQ(g_->empTimer2, 0);
 }
 
+// A side and a loss for each block position, the block taken column by
+// column: with the draws in another order other shields lose other
+// amounts.
+TEST_F(UnitBoxes, EmpDrawsSideThenLossColumnByColumn) {
+  FullShields(*g_);
+  auto side = [](int n) { return 1 + n % 4; };
+  auto loss = [](int n) { return 1 + (n / 4 + n / 16) % 4; };
+  platform::ScriptedRandom rnd;
+  for (int n = 0; n < 144; ++n) rnd.Expect(1, 4, side(n)).Expect(1, 4, loss(n));
+  rnd.Expect(1, 7, 7);
+  p_->SetRandomSource(&rnd);
+
+  Click(kEmp1, 1);
+
+  EXPECT_NO_THROW(rnd.ExpectDone());
+  // The block of the bomber at (5, 5): columns -1 to 10, rows -1 to 10.
+  for (int c = 0; c <= 10; ++c) {
+    for (int r = 0; r <= 10; ++r) {
+      const int n = (c + 1) * 12 + (r + 1);
+      std::vector<int> want = {4, 4, 4, 4};
+      want[side(n) - 1] = 4 - loss(n);
+      ASSERT_EQ(Shields(c, r), want) << c << "," << r;
+    }
+  }
+}
+
 TEST_F(UnitBoxes, EmpRollDamagesTheBomberOrNot) {
   const struct {
     int roll, strengthBefore, strengthAfter;
