@@ -39,6 +39,8 @@ void HeadlessPlatform::PresentFrame(int /*mode*/) {
   if (keepAll_) frames_.push_back(canvas_);
   textsLast_ = std::move(textsNow_);
   textsNow_.clear();
+  placedLast_ = std::move(placedNow_);
+  placedNow_.clear();
   // A click's button goes up with the end of the frame it was pressed in.
   for (int b = 1; b <= 2; ++b) {
     if (seenThisFrame_[b]) pressedSinceLook_[b] = seenThisFrame_[b] = false;
@@ -218,8 +220,9 @@ bool HeadlessPlatform::SaveCanvasPng(const std::string& hostPath) const {
                       lastFrame_.PackedPixels());
 }
 
-void HeadlessPlatform::OnTextDrawn(std::string_view text) {
+void HeadlessPlatform::OnTextDrawn(std::string_view text, int x, int y) {
   textsNow_.emplace_back(text);
+  placedNow_.push_back({std::string(text), x, y});
 }
 
 void HeadlessPlatform::Poll() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,17 @@ namespace platform {
 struct HeadlessBudgetExceeded : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A text as drawn: the string and the top-left corner of its first
+// character.
+struct PlacedText {
+  std::string text;
+  int x = 0, y = 0;
+  bool operator==(const PlacedText&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const PlacedText& t) {
+  return os << '"' << t.text << "\" at (" << t.x << "," << t.y << ")";
+}
 
 class HeadlessPlatform : public Platform {
  public:
@@ -75,6 +87,13 @@ class HeadlessPlatform : public Platform {
     return textsLast_;
   }
   bool LastFrameHasText(std::string_view text) const;
+  // The same texts with the places they were drawn at.
+  const std::vector<PlacedText>& PlacedTextsThisFrame() const {
+    return placedNow_;
+  }
+  const std::vector<PlacedText>& PlacedTextsLastFrame() const {
+    return placedLast_;
+  }
   // The canvas as it was at the last present.
   const Canvas& LastFrame() const { return lastFrame_; }
   // Keep a copy of every presented frame (off by default: memory).
@@ -89,7 +108,7 @@ class HeadlessPlatform : public Platform {
   const std::string& windowCaption() const { return caption_; }
 
  protected:
-  void OnTextDrawn(std::string_view text) override;
+  void OnTextDrawn(std::string_view text, int x, int y) override;
 
  private:
   struct Event {
@@ -117,6 +136,7 @@ class HeadlessPlatform : public Platform {
   int keyCounts_[256] = {};
   int keyRepeats_[256] = {};
   std::vector<std::string> textsNow_, textsLast_;
+  std::vector<PlacedText> placedNow_, placedLast_;
   Canvas lastFrame_;
   bool keepAll_ = false;
   std::vector<Canvas> frames_;

@@ -443,7 +443,7 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
 }
 
 void Platform::DrawTextAt(std::string_view text, int x, int y) {
-  OnTextDrawn(text);
+  OnTextDrawn(text, x, y);
   const int W = canvas_.width(), H = canvas_.height();
   uint32_t* dst = canvas_.pixels().data();
   const size_t S = static_cast<size_t>(canvas_.stride());

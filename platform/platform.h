@@ -112,8 +112,9 @@ class Platform {
   const Canvas& canvas() const { return canvas_; }
 
  protected:
-  // Lets a back end see every text drawn (the headless log of texts).
-  virtual void OnTextDrawn(std::string_view /*text*/) {}
+  // Lets a back end see every text drawn and where (the headless log of
+  // texts).
+  virtual void OnTextDrawn(std::string_view /*text*/, int /*x*/, int /*y*/) {}
   Canvas canvas_;
 
  private:

@@ -403,6 +403,42 @@ TEST_F(BoardDraw, PanelReadsTheSelectedHex) {
   EXPECT_FALSE(TextDrawn("MC"));
 }
 
+TEST_F(BoardDraw, ReadoutsAndTitleBannerStandInTheirPlaces) {
+  g_->viewCol = 40;
+  g_->viewRow = 12;
+  g_->selCol = 3;
+  g_->selRow = 7;
+  g_->viewMap(3, 7, slot::rockets) = 2;
+  const struct {
+    const char* name;
+    Edition edition;
+    const char* banner;
+  } programs[] = {
+      {"main", MainEdition(),
+       "Megaquorvane v591 - Hex Battles - SHIELDs, EMP Blasts, HEROES, & "
+       "LARGE MAP"},
+      {"two-player", SoloEdition(),
+       "Solo Megaquorvane v590 - Hex Battles - SHIELDs, EMP Blasts, HEROES, & "
+       "LARGE MAP"},
+      {"single-screen", CompactEdition(),
+       "Quorvane v499C - Hex Battles - SHIELDs, EMP Blasts, HEROES."},
+  };
+  for (const auto& k : programs) {
+    SCOPED_TRACE(k.name);
+    g_->edition = k.edition;
+    g_->showTitleBanner = 1;
+    p_->PresentFrame();
+    DrawPanelControls(*g_, *p_);
+    const auto& t = p_->PlacedTextsThisFrame();
+    for (const platform::PlacedText& want :
+         {platform::PlacedText{k.banner, 23, 0},
+          platform::PlacedText{"X=40", 988, 525},
+          platform::PlacedText{"Y=12", 988, 545},
+          platform::PlacedText{"R=2", 988, 565}})
+      EXPECT_NE(std::find(t.begin(), t.end(), want), t.end()) << want;
+  }
+}
+
 TEST_F(BoardDraw, ValuesFromAFileDrawNothingWrong) {
   // Facing 45: neither chit nor arrow.
   PutUnit(4, 4, 5, 45);

@@ -2,8 +2,11 @@
 // the rocket reload, the hand-back, and a full turn on the headless
 // platform with the quit question.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <map>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,6 +67,55 @@ TEST(ComputerTurn, SweepPlaysTheFixedWindowsInTheirOrderAndCounts) {
   EXPECT_EQ(rnd.Count(), 118LL * (1 + 50 * 35 + 1) + kWorldCloseDraws +
                              kWindowCopyDraws);
   EXPECT_EQ(p.FramesPresented(), 118);
+}
+
+// After a pass: the plate, then over it the clock of the pass's thinkFrame,
+// both with their top-left corner at (730, 698), on an uncleared frame.
+TEST(ComputerTurn, WaitingFrameShowsThePlateAndTheClockOfThePass) {
+  char tmpl[] = "/tmp/waiting_frame_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  HeadlessPlatform p(dir);
+  p.OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  auto picture = [&](const std::string& name, int w, int h, uint32_t argb) {
+    const std::vector<uint32_t> px(static_cast<size_t>(w) * h, argb);
+    EXPECT_TRUE(platform::WritePngFile(dir + "/" + name, w, h, px));
+    return p.LoadWholeImage(name, platform::kSharp);
+  };
+  constexpr uint32_t kPlate = 0xFF406080u, kBlack = 0xFF000000u;
+  auto clockColour = [](int n) { return 0xFFC00000u + 0x1000u * n; };
+  auto g = std::make_unique<GameState>();
+  g->imgMessageBack2 = picture("plate.png", 40, 30, kPlate);
+  for (int n = 0; n < 9; ++n)
+    g->imgThink[n] = picture("clock" + std::to_string(n) + ".png", 10, 10,
+                             clockColour(n));
+  g->thinkFrame = 4;
+  g->side = 1;
+  CountingRandom rnd;
+  p.SetRandomSource(&rnd);
+  struct Probe {
+    int x, y;
+    uint32_t want;
+  };
+  const Probe probes[] = {
+      {730, 698, clockColour(5)}, {739, 707, clockColour(5)},
+      {740, 698, kPlate},         {730, 708, kPlate},
+      {769, 727, kPlate},         {770, 727, kBlack},
+      {769, 728, kBlack},         {729, 698, kBlack},
+      {730, 697, kBlack},
+  };
+  int checked = 0;
+  p.SetFrameHook([&](HeadlessPlatform& h, int frame) {
+    if (frame != 1) return;
+    EXPECT_EQ(g->msgLine3, "LOOKING AT BOARD");
+    for (const Probe& k : probes)
+      EXPECT_EQ(h.LastFrame().Pixel(k.x, k.y), k.want) << k.x << "," << k.y;
+    ++checked;
+  });
+  RunComputerTurn(*g, p);
+  EXPECT_EQ(checked, 1);
+  p.SetRandomSource(nullptr);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ComputerTurn, HandsBackThePlayersWindowWithNothingSelectedOrOrdered) {

@@ -49,6 +49,42 @@ class BattleReport : public PanelsTest {
   int next_ = 0;
 };
 
+TEST_F(BattleReport, LinesStandInTheirPlaces) {
+  const struct {
+    const char* begins;
+    int x, y;
+  } lines[] = {
+      {"BATTLE REPORT", 10, 10},
+      {"=============", 10, 20},
+      {"Total friendly units = ", 10, 40},
+      {"Total Armored friendly units = ", 10, 60},
+      {"Total Anti-Armored friendly units = ", 10, 80},
+      {"Total Enemy units = ", 10, 140},
+      {"Total Armored Enemy units = ", 10, 160},
+      {"Total Anti-Armored Enemy units = ", 10, 180},
+      {"Balance Total = ", 10, 220},
+      {"Bonus Scores = ", 10, 240},
+      {"TOTAL SCORE = ", 10, 260},
+      {"DRAW SO FAR", 220, 260},
+      {"Turn = ", 10, 290},
+      {"Victory Objectives Held = ", 100, 290},
+      {"Total Leaders = ", 100, 310},
+      {"Total Heroes = ", 100, 330},
+      {"Current Totals", 10, 380},
+      {"Move Mouse To top of screen to close Report", 10, 400},
+  };
+  for (bool hover : {true, false}) {
+    SCOPED_TRACE(hover ? "hover copy" : "turn copy");
+    Reset();
+    if (hover)
+      Hover();
+    else
+      TurnCopy();
+    for (const auto& l : lines)
+      EXPECT_EQ(PlaceOf(l.begins), std::pair(l.x, l.y)) << l.begins;
+  }
+}
+
 TEST_F(BattleReport, LadderFromTheTotalsOfBothSides) {
   const struct {
     int f, e, score;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -90,6 +91,13 @@ class PanelsTest : public ::testing::Test {
     return static_cast<int>(std::count(t.begin(), t.end(), text));
   }
   bool TextDrawn(const std::string& text) const { return TextCount(text) > 0; }
+  // Where the first text of this frame that begins with `prefix` was
+  // drawn; (-1, -1) when none was.
+  std::pair<int, int> PlaceOf(const std::string& prefix) const {
+    for (const auto& t : p_->PlacedTextsThisFrame())
+      if (t.text.rfind(prefix, 0) == 0) return {t.x, t.y};
+    return {-1, -1};
+  }
   uint32_t At(int x, int y) const { return p_->canvas().Pixel(x, y); }
 
   std::string dir_;

@@ -1,6 +1,7 @@
 // The unit boxes: their buttons and chit clicks, the EMP bomb with its
 // draws pinned, the chits at their turns and the dial readouts.
 #include <climits>
+#include <string>
 
 #include "panels_fixture.h"
 #include "platform/test_random.h"
@@ -326,6 +327,65 @@ TEST_F(UnitBoxes, DialReadoutsWhileDialsAreShown) {
   p_->PresentFrame();
   DrawUnitBoxes(*g_, *p_);
   EXPECT_TRUE(p_->TextsThisFrame().empty());
+}
+
+TEST_F(UnitBoxes, DialTextsStandInTheirColumns) {
+  const int values[] = {slot::range,      slot::armour,     slot::strength,
+                        slot::antiArmour, slot::morale,     slot::maxMoves,
+                        slot::movesLeft,  slot::maxAttacks, slot::attacksLeft,
+                        slot::orders};
+  const char* labels[] = {"Range   = ", "Armor   = ", "Str     = ",
+                          "AntiArm = ", "Moral   = ", "Max Mov = ",
+                          "MovePts = ", "Max Att = ", "Attacks = ",
+                          "Orders  = "};
+  for (int i = 0; i < 10; ++i) {
+    g_->viewValues(kSelC, kSelR, values[i]) = 100 + i;
+    g_->viewValues(kTgtC, kTgtR, values[i]) = 200 + i;
+  }
+  g_->showDials = 1;
+  DrawUnitBoxes(*g_, *p_);
+  // Five lines per column, from y 702 in steps of 12.
+  for (int box : {1, 2}) {
+    for (int i = 0; i < 10; ++i) {
+      const std::string text =
+          labels[i] + std::to_string((box == 1 ? 100 : 200) + i);
+      const int x = (box == 1 ? 200 : 510) + (i < 5 ? 0 : 110);
+      EXPECT_EQ(PlaceOf(text), std::pair(x, 702 + 12 * (i % 5))) << text;
+    }
+  }
+  g_->viewValues(kTgtC, kTgtR, slot::range) = 0;
+  p_->PresentFrame();
+  DrawUnitBoxes(*g_, *p_);
+  EXPECT_EQ(PlaceOf("Range Zero!"), std::pair(510, 702));
+}
+
+// The records beside both boxes come from the board's first pass.
+TEST_F(UnitBoxes, RecordLinesAndHeroStandBesideTheirBox) {
+  const int counters[] = {slot::shieldsHeld, slot::hitsReceived,
+                          slot::scoredHits, slot::totalKills,
+                          slot::failedAttacks};
+  const char* labels[] = {"Shields Held = ", "HitsRecieved = ",
+                          "Scored Hits  = ", "Total Kills  = ",
+                          "FailedAttacks= "};
+  for (int i = 0; i < 5; ++i) {
+    g_->viewMap(kSelC, kSelR, counters[i]) = 11 + i;  // hero score 24
+    g_->viewMap(kTgtC, kTgtR, counters[i]) = 21 + i;  // hero score 44
+  }
+  DrawHexLayer(*g_, *p_);
+  for (int box : {1, 2}) {
+    SCOPED_TRACE(box);
+    for (int i = 0; i < 5; ++i) {
+      const std::string text =
+          labels[i] + std::to_string((box == 1 ? 11 : 21) + i);
+      EXPECT_EQ(PlaceOf(text), std::pair(box == 1 ? 290 : 598, 702 + 12 * i))
+          << text;
+    }
+  }
+  const auto& t = p_->PlacedTextsThisFrame();
+  for (int x : {140, 450}) {
+    const platform::PlacedText hero{"HERO", x, 696};
+    EXPECT_NE(std::find(t.begin(), t.end(), hero), t.end()) << hero;
+  }
 }
 
 }  // namespace

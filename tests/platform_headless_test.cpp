@@ -156,7 +156,10 @@ TEST(PlatformHeadless, FramesTextsHookAndClock) {
   p.DrawTextAt("FULL SCREEN Y/N", 340, 300);
   p.PresentFrame();
   EXPECT_EQ(p.TextsLastFrame(), std::vector<std::string>{"FULL SCREEN Y/N"});
+  EXPECT_EQ(p.PlacedTextsLastFrame(),
+            (std::vector<platform::PlacedText>{{"FULL SCREEN Y/N", 340, 300}}));
   EXPECT_TRUE(p.TextsThisFrame().empty());
+  EXPECT_TRUE(p.PlacedTextsThisFrame().empty());
   EXPECT_EQ(p.ConsumeKeyPresses(vk::kEsc), 0);
   // The canvas persists: nothing is cleared by presenting.
   EXPECT_EQ(p.canvas().Pixel(340 + 3, 300 + 5), p.LastFrame().Pixel(343, 305));
