@@ -67,6 +67,20 @@ TEST_F(BoardKeys, ArrowKeysStepWithinTheWorld) {
   }
 }
 
+// Arrows pressed in one frame act Down, Up, Right, Left: at the origin
+// Down then Up, or Right then Left, come back to it.
+TEST_F(BoardKeys, ArrowsOfOneFrameActDownUpRightLeft) {
+  for (auto [first, second] : {std::pair{vk::kUp, vk::kDown},
+                               std::pair{vk::kLeft, vk::kRight}}) {
+    g->viewCol = 0;
+    g->viewRow = 0;
+    p.PressKey(first);
+    p.PressKey(second);
+    HandleBoardKeys(*g, p);
+    EXPECT_EQ(std::pair(g->viewCol, g->viewRow), std::pair(0, 0)) << first;
+  }
+}
+
 // A scroll step saves the view without marks, clears the marks of the
 // world's corner window and loads the new window without marks; the order
 // variables keep naming view positions.

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/test_random.h"
@@ -97,6 +99,34 @@ TEST_F(EditorKeys, ScatterKeysDrawOverTheirAreas) {
     EXPECT_EQ(TilesOf(t.lastTile), t.written) << t.key;
     EXPECT_EQ(g->worldMap(t.selCol, t.selRow, slot::hexTile), 0);  // view only
   }
+  p.SetRandomSource(nullptr);
+}
+
+// All six keys in one frame act 1, 3, 4, 5, 6, 2: the fill first, then
+// the scatters, whose draws follow each other in that order.
+TEST_F(EditorKeys, KeysOfOneFrameActInTheirOrder) {
+  g->editMode = 1;
+  g->selCol = 40;
+  g->selRow = 25;
+  using Ranges = std::vector<std::pair<int, int>>;
+  const Ranges sparse = {{1, 18}, {1, 18}, {1, 18}, {1, 18}, {1, 38}};
+  const Ranges dense = {{1, 58}, {1, 58}, {1, 58}, {1, 58}, {1, 88}};
+  const Ranges bushes = {{1, 58}};
+  Ranges want;
+  for (auto [entries, hexes] :
+       {std::pair{&sparse, 8 * 8}, {&dense, 8 * 8}, {&dense, 10 * 10},
+        {&bushes, 10 * 10}, {&dense, 151 * 106}})
+    for (int i = 0; i < hexes; ++i)
+      want.insert(want.end(), entries->begin(), entries->end());
+  platform::CountingRandom hits;  // every draw 1: every entry hits
+  hits.KeepLog(true);
+  p.SetRandomSource(&hits);
+  for (int key : {vk::k2, vk::k6, vk::k5, vk::k4, vk::k3, vk::k1})
+    p.PressKey(key);
+  HandleEditorKeys(*g, p);
+  EXPECT_EQ(hits.Log(), want);
+  // The world scatter came after the fill and reached the view.
+  EXPECT_EQ(g->viewMap(10, 10, slot::hexTile), 71);
   p.SetRandomSource(nullptr);
 }
 

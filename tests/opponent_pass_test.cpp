@@ -191,18 +191,21 @@ TEST_F(Pass, ObjectivePhaseWalksOntoAnEmptyObjectiveAndTakesIt) {
   EXPECT_EQ(p.FramesPresented(), 31);
 }
 
-// A unit at (20, 15) that cannot move walks its first move order nowhere,
-// so the target of that order names the enemy its scan met first: one
-// column right of it and one row above.
+// A unit that cannot move walks its first move order nowhere, so the
+// target of that order names the enemy its scan met first: one column
+// right of it and one row above. A target outside the window is not
+// clicked: the target stays where it was, (0, 0).
 TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
   const std::vector<Hex> corners = {{18, 13}, {18, 17}, {22, 13}, {22, 17}};
   // One row and column off, two off and five off, the nearest lowest.
   const std::vector<Hex> rings = {{19, 14}, {22, 17}, {25, 20}};
+  const std::vector<Hex> marginColumn = {{48, 20}}, marginRow = {{20, 33}};
   struct Case {
     const char* name;
     int order, k;
     const std::vector<Hex>* enemies;
     Hex first;
+    Hex unit = {20, 15};
   };
   const Case cases[] = {
       {"order 1, k 1: radius 3 before 6, down", 1, 1, &corners, {22, 17}},
@@ -215,22 +218,27 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
       {"order 2, k 4: columns up, rows down", 2, 4, &corners, {18, 17}},
       {"order 1, k 1: radius 2 first", 1, 1, &rings, {19, 14}},
       {"order 2, k 1: radius 2 first", 2, 1, &rings, {19, 14}},
+      {"the box takes margin column 48", 1, 2, &marginColumn, {48, 20},
+       {44, 20}},
+      {"the box takes margin row 33", 2, 2, &marginRow, {20, 33}, {20, 29}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);
     g->viewValues.Fill(0);
-    Unit(20, 15, 60, 20, 0, 0);
+    g->tgtCol = g->tgtRow = 0;
+    Unit(k.unit.first, k.unit.second, 60, 20, 0, 0);
     for (auto [c, r] : *k.enemies) Unit(c, r, 5, 20, 0, 0);
     ScriptedRandom script;
-    ScriptApproach(script, k.order, 1, {{{20, 15}, ApproachOrder(k.k)}});
+    ScriptApproach(script, k.order, 1, {{k.unit, ApproachOrder(k.k)}});
     HeadlessPlatform hp;  // a budget of frames for each case
     hp.SetBudget(500, 200000000);
     hp.SetRandomSource(&script);
     ComputerTurnPass(*g, hp);
     EXPECT_NO_THROW(script.ExpectDone());
-    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow),
-              Hex(k.first.first + 1, k.first.second - 1));
+    const Hex dest(k.first.first + 1, k.first.second - 1);
+    const bool clickable = dest.first < kWindowCols && dest.second < kWindowRows;
+    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), clickable ? dest : Hex(0, 0));
   }
 }
 
@@ -308,35 +316,53 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
   }
 }
 
-// One unit that cannot move and two empty objectives: its one order goes
-// to the first the scan meets, columns and rows up in set 1, down in set 2.
+// One unit that cannot move and empty objectives: its one order goes to
+// the first the scan meets, columns and rows up in set 1, down in set 2,
+// within 15 columns and rows; the order takes its 31 step tries. An
+// objective in the margin (column 48, row 33) is found too, but the click
+// there does nothing: the target stays where it was, (0, 0).
 TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
   struct Case {
     const char* name;
     int order, d2;
-    Hex a, b, first;
+    Hex unit;
+    std::vector<Hex> objectives;
+    bool ordered;
+    Hex target;
   };
   const Case cases[] = {
-      {"set 1, columns up", 1, 1, {17, 18}, {23, 12}, {17, 18}},
-      {"set 2, columns down", 2, 0, {17, 18}, {23, 12}, {23, 12}},
-      {"set 1, rows up", 1, 1, {20, 12}, {20, 18}, {20, 12}},
-      {"set 2, rows down", 1, 2, {20, 12}, {20, 18}, {20, 18}},
+      {"set 1, columns up", 1, 1, {20, 15}, {{17, 18}, {23, 12}}, true,
+       {17, 18}},
+      {"set 2, columns down", 2, 0, {20, 15}, {{17, 18}, {23, 12}}, true,
+       {23, 12}},
+      {"set 1, rows up", 1, 1, {20, 15}, {{20, 12}, {20, 18}}, true, {20, 12}},
+      {"set 2, rows down", 1, 2, {20, 15}, {{20, 12}, {20, 18}}, true,
+       {20, 18}},
+      {"15 columns off", 1, 1, {20, 15}, {{35, 15}}, true, {35, 15}},
+      {"16 columns off", 1, 1, {20, 15}, {{36, 15}}, false, {0, 0}},
+      {"15 rows off", 2, 0, {20, 15}, {{20, 30}}, true, {20, 30}},
+      {"16 rows off", 2, 0, {20, 15}, {{20, 31}}, false, {0, 0}},
+      {"margin column 48", 1, 1, {40, 15}, {{48, 15}}, true, {0, 0}},
+      {"margin row 33", 1, 1, {20, 25}, {{20, 33}}, true, {0, 0}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);
     g->viewValues.Fill(0);
-    Unit(20, 15, 60, 20, 0, 0);
-    for (const Hex& h : {k.a, k.b}) g->viewMap(h.first, h.second, slot::ground) = 12;
+    g->tgtCol = g->tgtRow = 0;
+    Unit(k.unit.first, k.unit.second, 60, 20, 0, 0);
+    for (const Hex& h : k.objectives)
+      g->viewMap(h.first, h.second, slot::ground) = 12;
     ScriptedRandom script;
     ScriptApproach(script, k.order, k.d2);
-    for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
+    if (k.ordered)
+      for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
     HeadlessPlatform hp;  // a budget of frames for each case
     hp.SetBudget(500, 200000000);
     hp.SetRandomSource(&script);
     ComputerTurnPass(*g, hp);
     EXPECT_NO_THROW(script.ExpectDone());
-    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), k.first);
+    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), k.target);
   }
 }
 

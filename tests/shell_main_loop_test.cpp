@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "orders/orders.h"
 #include "platform/test_random.h"
 #include "tests/shell_fixture.h"
 
@@ -159,6 +160,32 @@ TEST(MainLoopPass, EditorKeysActBeforeEChangesTheEditMode) {
     EXPECT_EQ(g.viewMap(10, 10, slot::hexTile) == 3, k.filled);
     EXPECT_EQ(g.editMode, k.editAfter);
   }
+}
+
+// An attack ordered before END TURN is pressed is carried out in that
+// pass: the orders step comes before the END TURN button.
+TEST(MainLoopPass, PendingOrderIsCarriedOutBeforeEndTurn) {
+  LoopRig rig;
+  GameState& g = *rig.g;
+  for (auto [r, id] : {std::pair{10, 5}, {8, 60}}) {
+    g.viewMap(4, r, slot::unitId) = id;
+    g.viewValues(4, r, slot::unitIdCopy) = id;
+    g.viewValues(4, r, slot::strength) = 50;
+    g.viewValues(4, r, slot::morale) = 50;
+    g.viewValues(4, r, slot::orders) = 100;
+    g.viewValues(4, r, slot::range) = 60;
+    g.viewValues(4, r, slot::attacksLeft) = 1;
+  }
+  SelectClickHex(g, rig.p, 4, 10,
+                 {.selectMovesTarget = true, .editorBrush = false,
+                  .selectPanel = 0});
+  TargetClickHex(g, 4, 8);
+  ASSERT_EQ(g.orderMode, 2);
+  rig.p.SetPointer(950, 750);  // END TURN
+  rig.p.ReleaseOnNextWait(1);
+  RunMainLoopPass(g, rig.p);   // low draws: the attack fails
+  EXPECT_EQ(g.side, 1);
+  EXPECT_EQ(g.worldMap(4, 10, slot::failedAttacks), 1);
 }
 
 TEST(MainLoopPass, DropsOneDrawWithAValidRangeWhereverThePointerIs) {
