@@ -23,7 +23,7 @@ TEST(AttackRange, AdjacentBelow22ElseSquareBox) {
       {21, 4, 2, 0, false},  {1, 5, 0, -1, true},  {22, 4, 1, 1, true},
       {40, 4, 2, 0, false},  {41, 4, 2, 0, true},  {41, 4, 0, -2, true},
       {41, 5, 2, 2, true},   {60, 4, 3, 0, false}, {61, 4, 3, 3, true},
-      {61, 4, -4, 0, false},
+      {61, 4, -4, 0, false}, {21, 4, 1, 1, false},
   };
   for (const Case& k : cases)
     EXPECT_EQ(game::TargetInRange(k.range, k.col, k.dc, k.dr), k.in)

@@ -97,6 +97,8 @@ TEST_F(EndTurnTest, LeadersRaiseTheOrdersOfTheirSquare) {
       {"side 1 after its leader in the pass", 100, 90, 60, 20, 50},
       {"side 1 well stocked", 100, 91, 61, 180, 200},
       {"side 1 leader", 95, 90, 99, 5, 200},
+      {"29 columns from the side 1 leader", 124, 90, 62, 100, 130},
+      {"30 columns from the side 1 leader", 125, 95, 63, 100, 100},
   };
   PutWorld(40, 40, Unit{.id = 1});
   PutWorld(0, 0, Unit{.id = 1});

@@ -188,6 +188,32 @@ TEST(MainLoopPass, PendingOrderIsCarriedOutBeforeEndTurn) {
   EXPECT_EQ(g.worldMap(4, 10, slot::failedAttacks), 1);
 }
 
+// A button pressed in a pass (its counter set to 0) shows its pressed
+// picture in the 58 passes that follow; an EMP set off in a pass (timer
+// 200) flashes in that pass and the 199 after it.
+TEST(MainLoopPass, PressedPictureAndEmpFlashLastTheirPasses) {
+  LoopRig rig;
+  rig.p.SetBudget(400, 100000000);
+  GameState& g = *rig.g;
+  constexpr uint32_t kDone = 0xFF50A050u, kFlash = 0xFF30F0F0u;
+  g.imgDone = rig.LoadPicture("done.PNG", 6, 6, kDone);
+  g.imgEmpFlash = rig.LoadPicture("emp1.png", 8, 8, kFlash);
+  g.saveTimer = 0;  // as SAVE leaves it at the end of its pass
+  int pressedShown = 0;
+  for (int pass = 0; pass < 70; ++pass) {
+    RunMainLoopPass(g, rig.p);
+    pressedShown += rig.p.LastFrame().Pixel(979, 707) == kDone;
+  }
+  EXPECT_EQ(pressedShown, 58);
+  g.empTimer1 = 200;  // as the EMP button leaves it, before the flash step
+  int flashShown = 0;
+  for (int pass = 0; pass < 210; ++pass) {
+    RunMainLoopPass(g, rig.p);
+    flashShown += rig.p.LastFrame().Pixel(203, 733) == kFlash;
+  }
+  EXPECT_EQ(flashShown, 200);
+}
+
 TEST(MainLoopPass, DropsOneDrawWithAValidRangeWhereverThePointerIs) {
   struct Case {
     int x, y, upper;
