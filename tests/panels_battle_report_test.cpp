@@ -164,6 +164,8 @@ TEST_F(BattleReport, CountsAndBonusesOfEachCopy) {
       {false, 10, 0, 0, 0, 0, 0, "Flags = 12  Leaders = 0 Heroes = 0"},
       {false, 0, 1, 2, 0, 3, 0, "Flags = -1  Leaders = 2 Heroes = 3"},
       {false, 4, 1, 0, 3, 0, 1, "Flags = 3  Leaders = -3 Heroes = -1"},
+      // seven more: 9 by 1.3, where 1.25 would give 8
+      {false, 7, 0, 7, 0, 7, 0, "Flags = 9  Leaders = 9 Heroes = 9"},
       {true, 3, 0, 1, 0, 1, 0, "Flags = 3  Leaders = 1 Heroes = 2"},
       {true, 5, 1, 2, 0, 0, 2, "Flags = 5  Leaders = 3 Heroes = -4"},
   };

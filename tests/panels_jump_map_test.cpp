@@ -75,6 +75,7 @@ TEST_F(JumpMapTest, OverviewShowsUnitsObjectivesAndTiles) {
   auto& w = g_->worldMap;
   w(4, 106, slot::unitId) = 50;  // id 50 shows as side 1
   w(7, 106, slot::unitId) = 3;   // odd column, three pixels lower
+  w(8, 20, slot::unitId) = 49;   // the rocket chit shows as side 0
   w(6, 10, slot::ground) = 12;   // an objective under a unit
   w(6, 10, slot::unitId) = 60;
   w(20, 20, slot::ground) = 13;
@@ -98,6 +99,7 @@ TEST_F(JumpMapTest, OverviewShowsUnitsObjectivesAndTiles) {
   EXPECT_EQ(px(152, 152), kTile);
   EXPECT_EQ(px(747, 155), kBlack);
   EXPECT_EQ(px(202, 202), kRed);
+  EXPECT_EQ(px(42, 102), kGreen);
   EXPECT_TRUE(p_->LastFrameHasText("Its a Simple JUMP map"));
 }
 
