@@ -84,6 +84,15 @@ class Pass : public ::testing::Test {
     d.insert(d.end(), tries.begin(), tries.end());
     return d;
   }
+  // One pass with the script on a platform of its own: a frame budget for
+  // each case of a table.
+  void RunPass(ScriptedRandom& script) {
+    HeadlessPlatform hp;
+    hp.SetBudget(500, 200000000);
+    hp.SetRandomSource(&script);
+    ComputerTurnPass(*g, hp);
+    EXPECT_NO_THROW(script.ExpectDone());
+  }
   // A hit that goes through: the roll, then strength and morale losses.
   static void ScriptHit(ScriptedRandom& s) {
     s.Expect(1, 3, 2).Expect(5, 25, 7).Expect(5, 25, 9);
@@ -231,11 +240,7 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
     for (auto [c, r] : *k.enemies) Unit(c, r, 5, 20, 0, 0);
     ScriptedRandom script;
     ScriptApproach(script, k.order, 1, {{k.unit, ApproachOrder(k.k)}});
-    HeadlessPlatform hp;  // a budget of frames for each case
-    hp.SetBudget(500, 200000000);
-    hp.SetRandomSource(&script);
-    ComputerTurnPass(*g, hp);
-    EXPECT_NO_THROW(script.ExpectDone());
+    RunPass(script);
     const Hex dest(k.first.first + 1, k.first.second - 1);
     const bool clickable = dest.first < kWindowCols && dest.second < kWindowRows;
     EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), clickable ? dest : Hex(0, 0));
@@ -302,11 +307,7 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
     ScriptedRandom script;
     ScriptApproach(script, k.order, k.d2, approach);
     ScriptHit(script);
-    HeadlessPlatform hp;  // a budget of frames for each case
-    hp.SetBudget(500, 200000000);
-    hp.SetRandomSource(&script);
-    ComputerTurnPass(*g, hp);
-    EXPECT_NO_THROW(script.ExpectDone());
+    RunPass(script);
     const auto& list = k.firstIsUnit ? k.units : k.enemies;
     const int counter = k.firstIsUnit ? slot::scoredHits : slot::hitsReceived;
     for (auto [c, r] : list) {
@@ -357,11 +358,7 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
     ScriptApproach(script, k.order, k.d2);
     if (k.ordered)
       for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
-    HeadlessPlatform hp;  // a budget of frames for each case
-    hp.SetBudget(500, 200000000);
-    hp.SetRandomSource(&script);
-    ComputerTurnPass(*g, hp);
-    EXPECT_NO_THROW(script.ExpectDone());
+    RunPass(script);
     EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), k.target);
   }
 }
