@@ -44,8 +44,8 @@ void Tally(GameState& g) {
   for (int c = 0; c < kWorldCols; ++c) {
     for (int r = 0; r < kWorldRows; ++r) {
       const int id = g.worldMap(c, r, slot::unitId);
-      if (id > 0 && id < 50) f.Add(g.worldValues, c, r);
-      if (id > 50) e.Add(g.worldValues, c, r);  // 50 is neither side's
+      if (id > 0 && id < unit::kNeutral) f.Add(g.worldValues, c, r);
+      if (id > unit::kNeutral) e.Add(g.worldValues, c, r);
     }
   }
   g.friendlyUnits = ClampToInt(f.units);
@@ -154,9 +154,9 @@ void DrawPageBody(GameState& g, Platform& p, const BonusFactors& factors) {
   const HexTable& w = g.worldMap;
   const auto ground = [&](int c, int r) { return w(c, r, slot::ground); };
   const auto id = [&](int c, int r) { return w(c, r, slot::unitId); };
-  const int held = CountWorld([&](int c, int r) { return ground(c, r) == 12; });
+  const int held = CountWorld([&](int c, int r) { return ground(c, r) == ground::kObjective0; });
   const int enemyHeld =
-      CountWorld([&](int c, int r) { return ground(c, r) == 13; });
+      CountWorld([&](int c, int r) { return ground(c, r) == ground::kObjective1; });
   p.DrawTextAt("Victory Objectives Held = " + IntToText(held) +
                    "  Enemy Victory Objectives Held = " + IntToText(enemyHeld),
                100, 290);
@@ -164,7 +164,7 @@ void DrawPageBody(GameState& g, Platform& p, const BonusFactors& factors) {
 
   const int leaders = CountWorld([&](int c, int r) { return id(c, r) == 1; });
   const int enemyLeaders =
-      CountWorld([&](int c, int r) { return id(c, r) == 99; });
+      CountWorld([&](int c, int r) { return id(c, r) == unit::kLeader1; });
   p.DrawTextAt("Total Leaders = " + IntToText(leaders) +
                    "  Enemy Leaders = " + IntToText(enemyLeaders),
                100, 310);
@@ -175,10 +175,10 @@ void DrawPageBody(GameState& g, Platform& p, const BonusFactors& factors) {
     return HeroScoreAt(w, c, r, g.shieldsOff) > 10;
   };
   const int heroes = CountWorld([&](int c, int r) {
-    return hero(c, r) && id(c, r) > 0 && id(c, r) < 50;
+    return hero(c, r) && unit::IsSide0(id(c, r));
   });
   const int enemyHeroes =
-      CountWorld([&](int c, int r) { return hero(c, r) && id(c, r) > 49; });
+      CountWorld([&](int c, int r) { return hero(c, r) && id(c, r) > unit::kLast0; });
   p.DrawTextAt("Total Heroes = " + IntToText(heroes) +
                    "  Enemy Heroes = " + IntToText(enemyHeroes),
                100, 330);

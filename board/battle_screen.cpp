@@ -68,8 +68,12 @@ void HandOverObjectives(GameState& g) {
       // Leaders, the rocket chit and id 50 never take an objective.
       const int u = g.viewValues(c, r, slot::unitIdCopy);
       int32_t& ground = g.viewMap(c, r, slot::ground);
-      if (ground == 12 && u > 50 && u < 99) ground = 13;
-      if (ground == 13 && u > 1 && u < 49) ground = 12;
+      if (ground == ground::kObjective0 && u > unit::kNeutral &&
+          u < unit::kLeader1)
+        ground = ground::kObjective1;
+      if (ground == ground::kObjective1 && u > unit::kLeader0 &&
+          u < unit::kRocketChit)
+        ground = ground::kObjective0;
     }
   }
 }
@@ -129,31 +133,26 @@ void DrawPanelControls(GameState& g, Platform& p) {
     const int t = g.viewMap(g.selCol, g.selRow, slot::hexTile);
     const int gr = g.viewMap(g.selCol, g.selRow, slot::ground);
     if (t > 0) p.DrawImageFrame(g.imgHexTiles, 20, 697, t);
-    if (gr > 5) p.DrawImageFrame(g.imgGround, 32, 701, gr);
-    const char* cls = nullptr;
-    if (t >= 5 && t <= 7) cls = "-2";
-    else if (t >= 8 && t <= 10) cls = "-1";
-    else if (t >= 11 && t <= 13) cls = "+1";
-    else if (t >= 14 && t <= 16) cls = "+2";
-    if (cls) {
+    if (gr > ground::kWall) p.DrawImageFrame(g.imgGround, 32, 701, gr);
+    if (const char* cls = tile::TemLabel(t)) {
       p.DrawTextAt("TEM", 105, 702);
       p.DrawTextAt(cls, 105, 713);
-    } else if (t >= 17 && t <= 21) {
+    } else if (tile::BlocksSight(t)) {
       p.DrawTextAt("NO", 105, 702);
       p.DrawTextAt("LOS", 105, 713);
     }
-    if (gr == 6) {
+    if (gr == ground::kNoSight) {
       p.DrawTextAt("NO", 105, 702);
       p.DrawTextAt("LOS", 105, 713);
     }
     p.DrawTextAt("MC", 105, 730);
     // Every ground but 2, 3 and 4 costs one point a step, a stray value
     // from a file included.
-    if (gr == 2) {
+    if (gr == ground::kRough) {
       p.DrawTextAt("2", 105, 742);
-    } else if (gr == 3) {
+    } else if (gr == ground::kVeryRough) {
       p.DrawTextAt("3", 105, 742);
-    } else if (gr == 4) {
+    } else if (gr == ground::kRoad) {
       p.DrawTextAt("0", 105, 742);
       p.DrawTextAt("Rd", 105, 754);
     } else {

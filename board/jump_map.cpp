@@ -34,10 +34,10 @@ void DrawWorld(GameState& g, Platform& p) {
     const int x = 5 * c, y = HexY(c, r);
     const int ground = w(c, r, slot::ground);
     const int id = w(c, r, slot::unitId);
-    if (ground == 12 || ground == 13)
+    if (ground == ground::kObjective0 || ground == ground::kObjective1)
       p.DrawImageFrameStretched(g.imgMark2, x, y, 8, 8, 0);
-    if (id > 0 && id < 50) p.DrawImageFrameStretched(g.imgMark6, x, y, 6, 6, 0);
-    if (id > 49) p.DrawImageFrameStretched(g.imgMark1, x, y, 6, 6, 0);
+    if (id > 0 && id < unit::kNeutral) p.DrawImageFrameStretched(g.imgMark6, x, y, 6, 6, 0);
+    if (id > unit::kRocketChit) p.DrawImageFrameStretched(g.imgMark1, x, y, 6, 6, 0);
   });
 }
 

@@ -116,12 +116,7 @@ void DrawHexLayer(GameState& g, Platform& p) {
     if (tgt > 0) DrawTile(g, p, c, y, tgt);
 
     if (g.showTerrainLabels == 1) {
-      const char* label = nullptr;
-      if (tile >= 17 && tile <= 21) label = "Los";
-      else if (tile >= 5 && tile <= 7) label = "-2";
-      else if (tile >= 8 && tile <= 10) label = "-1";
-      else if (tile >= 11 && tile <= 13) label = "+1";
-      else if (tile >= 14 && tile <= 16) label = "+2";
+      const char* label = tile::BlocksSight(tile) ? "Los" : tile::TemLabel(tile);
       if (label) p.DrawTextAt(label, CellX(c), y);
     }
   });
@@ -131,11 +126,12 @@ void DrawGroundLayer(GameState& g, Platform& p) {
   ForEachBoardHex([&](int c, int r) {
     const int y = HexY(c, r);
     const int ground = g.viewMap(c, r, slot::ground);
-    if (ground > 6 || (ground > 0 && g.showAllGround == 1))
+    if (ground > ground::kLastRuleCode ||
+        (ground > 0 && g.showAllGround == 1))
       p.DrawImageFrameStretched(g.imgGround, CellX(c), y, 20, 20, ground);
     if (g.showTerrainLabels == 1) {
-      if (ground == 5) p.DrawTextAt("Wal", CellX(c), y);
-      if (ground == 6) p.DrawTextAt("Los", CellX(c), y);
+      if (ground == ground::kWall) p.DrawTextAt("Wal", CellX(c), y);
+      if (ground == ground::kNoSight) p.DrawTextAt("Los", CellX(c), y);
     }
   });
 }
@@ -167,20 +163,21 @@ void DrawListMarks(GameState& g, Platform& p) {
     p.DrawImageFrame(image, CellX(c), HexY(c, r), 0);
   };
   auto sideToMove = [&](int id) {
-    return g.side == 0 ? (id >= 1 && id <= 49) : (g.side == 1 && id >= 50);
+    return g.side == 0 ? unit::IsSide0(id)
+                       : (g.side == 1 && id >= unit::kFirst1);
   };
 
   if (g.showHeroes == 1 && g.side == 0) {
     ForEachBoardHex([&](int c, int r) {
       const int id = g.viewMap(c, r, slot::unitId);
       if (id < 1 || HeroScore(g, c, r) <= 10) return;
-      mark(id <= 49 ? g.imgMark6 : g.imgMark1, c, r);
+      mark(id <= unit::kLast0 ? g.imgMark6 : g.imgMark1, c, r);
     });
   }
   if (g.showHeroes == 1 && g.side == 1) {
     ForEachBoardHex([&](int c, int r) {
       const int id = g.viewMap(c, r, slot::unitId);
-      if (id >= 50 && id <= 149 && HeroScore(g, c, r) > 10)
+      if (id >= unit::kFirst1 && id <= 149 && HeroScore(g, c, r) > 10)
         mark(g.imgMark1, c, r);
     });
   }
@@ -210,10 +207,10 @@ void DrawListMarks(GameState& g, Platform& p) {
   // Objectives are flagged only on the player's turn.
   if (g.showFlags == 1 && g.side == 0) {
     ForEachBoardHex([&](int c, int r) {
-      if (g.viewMap(c, r, slot::ground) == 13) mark(g.imgMark1, c, r);
+      if (g.viewMap(c, r, slot::ground) == ground::kObjective1) mark(g.imgMark1, c, r);
     });
     ForEachBoardHex([&](int c, int r) {
-      if (g.viewMap(c, r, slot::ground) == 12) mark(g.imgMark6, c, r);
+      if (g.viewMap(c, r, slot::ground) == ground::kObjective0) mark(g.imgMark6, c, r);
     });
   }
 }

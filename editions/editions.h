@@ -29,7 +29,9 @@ void SoloEndTurn(GameState& g, Platform& p);
 // side letter) the cell of the same unit in side A's numbering.
 inline int UnitPictureCell(const GameState& g, int unitId) {
   if (!g.edition.picturesBySideLetter || g.activeSideAB != 1) return unitId;
-  return unitId >= 1 && unitId <= 99 ? 100 - unitId : unitId;
+  return unitId >= unit::kFirst0 && unitId <= unit::kLast1
+             ? unit::kMirror - unitId
+             : unitId;
 }
 // "SIDE" and the letter of the side to move in the right-hand panel.
 void DrawSideLetter(GameState& g, Platform& p);

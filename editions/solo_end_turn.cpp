@@ -8,7 +8,8 @@ namespace game {
 
 namespace {
 
-// 214 is no ground frame: it holds the 12s while the 13s become 12.
+// 214 is no ground frame: it holds side 0's objectives while side 1's
+// become side 0's.
 constexpr int kParked = 214;
 
 void ExchangeObjectivesIn(HexTable& map, HexTable& values, int cols,
@@ -17,21 +18,21 @@ void ExchangeObjectivesIn(HexTable& map, HexTable& values, int cols,
     for (int c = 0; c < cols; ++c)
       for (int r = 0; r < rows; ++r) {
         int& code = t->at(c, r, slot::ground);
-        if (code == 12)
+        if (code == ground::kObjective0)
           code = kParked;
-        else if (code == 13)
-          code = 12;
+        else if (code == ground::kObjective1)
+          code = ground::kObjective0;
       }
     for (int c = 0; c < cols; ++c)
       for (int r = 0; r < rows; ++r) {
         int& code = t->at(c, r, slot::ground);
-        if (code == kParked) code = 13;
+        if (code == kParked) code = ground::kObjective1;
       }
   }
 }
 
 void MirrorId(int& id) {
-  if (id >= 1 && id <= 99) id = 100 - id;
+  if (id >= unit::kFirst0 && id <= unit::kLast1) id = unit::kMirror - id;
 }
 
 void ExchangeIdsIn(HexTable& map, HexTable& values, int cols, int rows) {
@@ -42,7 +43,7 @@ void ExchangeIdsIn(HexTable& map, HexTable& values, int cols, int rows) {
     }
 }
 
-bool IsUnitOfSideMoved(int id) { return id >= 1 && id <= 48; }
+bool IsUnitOfSideMoved(int id) { return unit::IsSide0Shooter(id); }
 
 }  // namespace
 

@@ -15,9 +15,9 @@ constexpr ClickRules kSilentClick{
     .selectMovesTarget = false, .editorBrush = false, .selectPanel = 0};
 
 void Click(GameState& g, Platform& p, const ClickRules& rules) {
-  if (g.clickMode == 2)
+  if (g.clickMode == click::kSelect)
     SelectClickHex(g, p, g.clickSelCol, g.clickSelRow, rules);
-  else if (g.clickMode == 3)
+  else if (g.clickMode == click::kTarget)
     TargetClickHex(g, g.clickTgtCol, g.clickTgtRow);
 }
 

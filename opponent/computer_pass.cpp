@@ -10,11 +10,11 @@ namespace {
 
 bool IsOwn(const GameState& g, int c, int r) {
   const int id = g.viewMap(c, r, slot::unitId);
-  return id >= 50 && id <= 99;
+  return unit::IsSide1(id);
 }
 bool IsEnemy(const GameState& g, int c, int r) {
   const int id = g.viewMap(c, r, slot::unitId);
-  return id >= 1 && id <= 49;
+  return unit::IsSide0(id);
 }
 bool Within(int c, int r, int tc, int tr, int n) {
   return c - n < tc && tc < c + n && r - n < tr && tr < r + n;
@@ -47,13 +47,13 @@ template <typename F>
 void ScanBox(GameState& g, Platform& p, int c, int r, Span cols, Span rows,
              F&& visit) {
   if (!IsOwn(g, c, r)) {
-    if (cols.lo <= cols.hi && rows.lo <= rows.hi) g.clickMode = 0;
+    if (cols.lo <= cols.hi && rows.lo <= rows.hi) g.clickMode = click::kNone;
     return;
   }
   cols.ForEach([&](int tc) {
     rows.ForEach([&](int tr) {
       PollQuitKey(g, p);
-      g.clickMode = 0;
+      g.clickMode = click::kNone;
       visit(tc, tr);
     });
   });
@@ -71,14 +71,14 @@ void ScanUnits(GameState& g, Platform& p, Span cols, Span rows, F&& visit) {
 }
 
 void SelectHex(GameState& g, Platform& p, int c, int r) {
-  g.clickMode = 2;
+  g.clickMode = click::kSelect;
   g.clickSelCol = c;
   g.clickSelRow = r;
   ComputerClickHex(g, p);
 }
 
 void TargetHex(GameState& g, Platform& p, int c, int r) {
-  g.clickMode = 3;
+  g.clickMode = click::kTarget;
   g.clickTgtCol = c;
   g.clickTgtRow = r;
   ComputerClickHex(g, p);
@@ -87,7 +87,7 @@ void TargetHex(GameState& g, Platform& p, int c, int r) {
 void StepTries(GameState& g, Platform& p) {
   for (int i = 0; i < 31; ++i) {
     g.aiStepDirection = p.RandomInRange(1, 4);
-    if (g.orderMode == 1) MoveStep(g, g.aiStepDirection);
+    if (g.orderMode == order::kMove) MoveStep(g, g.aiStepDirection);
     PresentBoardFrame(g, p);
   }
 }
@@ -100,7 +100,7 @@ void ApproachMove(GameState& g, Platform& p, int c, int r, int tc, int tr) {
   }
   g.viewMap(c, r, slot::aiMoved) = 1;
   SelectHex(g, p, c, r);
-  g.clickMode = 3;
+  g.clickMode = click::kTarget;
   const int destCol = p.RandomInRange(1, 2) == 1 ? tc + 1 : tc - 1;
   const int destRow = p.RandomInRange(1, 2) == 1 ? tr + 1 : tr - 1;
   TargetHex(g, p, destCol, destRow);
@@ -144,8 +144,8 @@ void ApproachPhase(GameState& g, Platform& p, int order) {
 void Attack(GameState& g, Platform& p, int c, int r, int tc, int tr) {
   SelectHex(g, p, c, r);
   TargetHex(g, p, tc, tr);
-  if (g.orderMode == 2) ValidateAttack(g, p);
-  if (g.selCol == g.tgtCol && g.selRow == g.tgtRow && g.orderMode == 2)
+  if (g.orderMode == order::kAttack) ValidateAttack(g, p);
+  if (g.selCol == g.tgtCol && g.selRow == g.tgtRow && g.orderMode == order::kAttack)
     ResolveAttack(g, p);
   ComputerFireDisplay(g, p, g.imgSwordsMessage, g.imgReminder);
 }
@@ -184,7 +184,7 @@ void ObjectivePhase(GameState& g, Platform& p, int scanSet) {
     const int c1 = std::min(c0 + 32, 49), r1 = std::min(r0 + 32, 34);
     ScanBox(g, p, c, r, {c0, c1, up}, {r0, r1, up}, [&](int tc, int tr) {
       if (!IsOwn(g, c, r) || !Within(c, r, tc, tr, 16) ||
-          g.viewMap(tc, tr, slot::ground) != 12 ||
+          g.viewMap(tc, tr, slot::ground) != ground::kObjective0 ||
           g.viewMap(tc, tr, slot::unitId) != 0)
         return;
       if (g.viewMap(c, r, slot::aiMoved) == 1) return;

@@ -90,10 +90,10 @@ void PollQuitKey(GameState& g, Platform& p) {
 }
 
 void ConfirmQuitDuringComputerTurn(GameState& g, Platform& p) {
-  g.escAnswer = 2;
+  g.escAnswer = quit::kAsking;
   p.ClearKeyboardState();
   AskQuitConfirmation(g, p);
-  if (g.escAnswer == 1) return;
+  if (g.escAnswer == quit::kNo) return;
   p.EndProgram();
 }
 

@@ -33,7 +33,7 @@ void ComputerOpFireResolve(GameState& g, Platform& p) {
 
 void ComputerOpFire(GameState& g, Platform& p) {
   if (g.opFireOff == 1) return;
-  g.opFireState = 0;
+  g.opFireState = opfire::kNone;
   g.pauseKey = 0;
   p.ClearKeyboardState();
 
@@ -50,25 +50,25 @@ void ComputerOpFire(GameState& g, Platform& p) {
         for (int ty = ty0; ty <= ty1; ++ty) {
           // Otherwise an Esc waits for the main loop's own question.
           if (g.edition.reactiveFireWatchesEsc) PollQuitKey(g, p);
-          g.clickMode = 0;
+          g.clickMode = click::kNone;
           if (!IsSide1(g.viewMap(x, y, slot::unitId)) || tx != g.opFireCol ||
               ty != g.opFireRow ||
               g.viewValues(x, y, slot::attacksLeft) <= 0 ||
               !IsSide0(g.viewMap(tx, ty, slot::unitId)))
             continue;
           if (p.RandomInRange(1, 3) == 1) continue;  // holds fire
-          g.clickMode = 2;
+          g.clickMode = click::kSelect;
           g.clickSelCol = x;
           g.clickSelRow = y;
           SilentClickHex(g, p);
-          g.clickMode = 3;
+          g.clickMode = click::kTarget;
           g.clickTgtCol = g.opFireCol;
           g.clickTgtRow = g.opFireRow;
           SilentClickHex(g, p);
-          if (g.orderMode == 2) ComputerOpFireCheck(g, p);
+          if (g.orderMode == order::kAttack) ComputerOpFireCheck(g, p);
           if (g.selCol == g.tgtCol && g.selRow == g.tgtRow &&
-              g.orderMode == 2) {
-            g.opFireState = 1;
+              g.orderMode == order::kAttack) {
+            g.opFireState = opfire::kShotAllowed;
             ComputerOpFireResolve(g, p);
           }
           ComputerFireDisplay(g, p, g.imgSwordsMessage2, g.imgReminder2);

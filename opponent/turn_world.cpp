@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-bool IsPlayerUnit(int id) { return id >= 1 && id <= 48; }
+bool IsPlayerUnit(int id) { return unit::IsSide0Shooter(id); }
 
 // Turns the computer unit at world (x, y) towards the player unit met last
 // in the smallest searched square that holds one.
@@ -47,7 +47,7 @@ void FaceAndReloadWorld(GameState& g, Platform& p) {
   for (int x = 0; x <= 150; ++x) {
     for (int y = 0; y < kWorldRows; ++y) {
       p.RandomInRange(1, 4);
-      if (g.facingOff == 0 && g.worldMap(x, y, slot::unitId) > 49) {
+      if (g.facingOff == 0 && g.worldMap(x, y, slot::unitId) > unit::kLast0) {
         p.RandomInRange(1, 4);
         FaceNearestPlayer(g, x, y, p.RandomInRange(1, 2));
       }

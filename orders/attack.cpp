@@ -38,12 +38,14 @@ struct Terrain {
   const char* text;
 };
 
-Terrain TerrainOf(int tile) {
-  if (tile >= 5 && tile <= 7) return {15, 8, 4, " TEM-2 zone"};
-  if (tile >= 8 && tile <= 10) return {8, 3, 3, " TEM-1 zone"};
-  if (tile >= 11 && tile <= 13) return {-8, -3, 2, " TEM+1 zone"};
-  if (tile >= 14 && tile <= 16) return {-15, -8, 1, " TEM+2 zone"};
-  return {0, 0, 0, ""};
+Terrain TerrainOf(int t) {
+  switch (tile::TemClass(t)) {
+    case -2: return {15, 8, 4, " TEM-2 zone"};
+    case -1: return {8, 3, 3, " TEM-1 zone"};
+    case 1: return {-8, -3, 2, " TEM+1 zone"};
+    case 2: return {-15, -8, 1, " TEM+2 zone"};
+    default: return {0, 0, 0, ""};
+  }
 }
 
 // 1 flank, 2 rear, 0 front, by hit side and the target's facing.
@@ -76,7 +78,7 @@ void AbortOrder(GameState& g) {
     for (int r = 0; r < kWindowRows; ++r)
       g.viewMap(c, r, slot::selectedMark) = 0;
   g.awaitingTarget = 1;
-  g.orderMode = 0;
+  g.orderMode = order::kNone;
   g.selCol = g.markCol;
   g.selRow = g.markRow;
   g.viewMap(g.selCol, g.selRow, slot::selectedMark) = 1;
@@ -146,8 +148,8 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
   const int tc = g.tgtCol, tr = g.tgtRow;    // target
   if (rules.sideGuard) {
     const int id = g.viewMap(ac, ar, slot::unitId);
-    if ((g.side == 1 && id >= 1 && id <= 49) ||
-        (g.side == 0 && id >= 50 && id <= 99)) {
+    if ((g.side == 1 && unit::IsSide0(id)) ||
+        (g.side == 0 && unit::IsSide1(id))) {
       SetMessage(g, "RESULT", "=============", "WRONG SIDE ", "ENEMY UNIT",
                  "SELECTED");
       return;
@@ -177,7 +179,7 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
   };
 
   const bool failed = p.RandomInRange(1, 3) == 1;
-  if (!failed && rules.setsOpFireState) g.opFireState = 2;
+  if (!failed && rules.setsOpFireState) g.opFireState = opfire::kShotPassed;
   if (g.attackArmed != 1) return finish();
   if (failed) {
     map(ac, ar, slot::failedAttacks) = AddClamped(map(ac, ar, slot::failedAttacks), 1);
@@ -253,8 +255,10 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
   }
   if (strength == 0) {
     g.msgLine5 = "ELIMINATED";
-    if (map(tc, tr, slot::ground) == 0) map(tc, tr, slot::ground) = 24;
-    if (val(tc, tr, slot::groundCopy) == 0) val(tc, tr, slot::groundCopy) = 24;
+    if (map(tc, tr, slot::ground) == ground::kNone)
+      map(tc, tr, slot::ground) = ground::kWreck;
+    if (val(tc, tr, slot::groundCopy) == ground::kNone)
+      val(tc, tr, slot::groundCopy) = ground::kWreck;
     map(ac, ar, slot::totalKills) = AddClamped(map(ac, ar, slot::totalKills), 1);
   } else {
     g.msgLine5 = morale == 0 ? "ROUTED" : "";

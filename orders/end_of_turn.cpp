@@ -78,11 +78,11 @@ void EndTurnRefresh(GameState& g, Platform& p) {
 
   for (int c = 0; c < kWorldCols; ++c)
     for (int r = 0; r < kWorldRows; ++r) {
-      if (map(c, r, slot::unitId) != 1) continue;
+      if (map(c, r, slot::unitId) != unit::kLeader0) continue;
       val(c, r, slot::orders) = 200;
       ForEachInSquare(c, r, 9, [&](int x, int y) {
         const int id = map(x, y, slot::unitId);
-        if (id >= 2 && id <= 49) GiveOrders(val(x, y, slot::orders));
+        if (id > unit::kLeader0 && id <= unit::kLast0) GiveOrders(val(x, y, slot::orders));
       });
     }
 
@@ -91,19 +91,20 @@ void EndTurnRefresh(GameState& g, Platform& p) {
   for (int c = 0; c < kWorldCols; ++c)
     for (int r = 0; r < kWorldRows; ++r) {
       const int id = map(c, r, slot::unitId);
-      if (id == 99) {
+      if (id == unit::kLeader1) {
         val(c, r, slot::orders) = 200;
         ForEachInSquare(c, r, 29, [&](int x, int y) {
           const int other = map(x, y, slot::unitId);
-          if (other >= 50 && other <= 99) GiveOrders(val(x, y, slot::orders));
+          if (unit::IsSide1(other)) GiveOrders(val(x, y, slot::orders));
         });
       }
-      if (id >= 50 && id <= 99 && val(c, r, slot::orders) < 50)
+      if (unit::IsSide1(id) && val(c, r, slot::orders) < 50)
         val(c, r, slot::orders) = 50;
     }
 
-  RecoverMorale(g, 1, 48, 50, 99);
-  RecoverMorale(g, 50, 99, 1, 49);
+  RecoverMorale(g, unit::kFirst0, unit::kRocketChit - 1, unit::kFirst1,
+                unit::kLast1);
+  RecoverMorale(g, unit::kFirst1, unit::kLast1, unit::kFirst0, unit::kLast0);
 
   LoadWindow(g);
 }

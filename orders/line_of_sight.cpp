@@ -25,8 +25,8 @@ bool HexOfPixel(int x, int y, int& c, int& r) {
 }
 
 bool BlocksSight(const GameState& g, int c, int r) {
-  const int tile = g.viewMap(c, r, slot::hexTile);
-  return (tile >= 17 && tile <= 21) || g.viewMap(c, r, slot::ground) == 6;
+  return tile::BlocksSight(g.viewMap(c, r, slot::hexTile)) ||
+         g.viewMap(c, r, slot::ground) == ground::kNoSight;
 }
 
 }  // namespace

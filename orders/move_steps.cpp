@@ -73,13 +73,13 @@ void Step(GameState& g, int direction, const StepBoard& b) {
   // The wall is tested before the direction; a destination outside the
   // table is no wall and is not read.
   if (b.wallTest && g.side == 1 && b.map.Contains(dCol, dRow, slot::ground) &&
-      b.map(dCol, dRow, slot::ground) == 5) {
+      b.map(dCol, dRow, slot::ground) == ground::kWall) {
     SetMessage(g, "RESULT", "=============", "", "", "");
     return;
   }
   const int id = b.map(sc, sr, slot::unitId);
-  if ((g.side == 1 && id >= 1 && id <= 49) ||
-      (g.side == 0 && id >= 50 && id <= 99)) {
+  if ((g.side == 1 && unit::IsSide0(id)) ||
+      (g.side == 0 && unit::IsSide1(id))) {
     SetMessage(g, "RESULT", "=============", "WRONG SIDE ", "ENEMY UNIT",
                "SELECTED");
     return;
@@ -123,9 +123,9 @@ void ChargeMovePoints(GameState& g, int c, int r) {
   int& moves = g.viewValues(c, r, slot::movesLeft);
   int cost = 1;
   switch (g.viewMap(c, r, slot::ground)) {
-    case 2: cost = 2; break;
-    case 3: cost = 3; break;
-    case 4: cost = 0; break;
+    case ground::kRough: cost = 2; break;
+    case ground::kVeryRough: cost = 3; break;
+    case ground::kRoad: cost = 0; break;
     default: break;
   }
   const long long left = static_cast<long long>(moves) - cost;

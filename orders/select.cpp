@@ -42,7 +42,7 @@ void DropSecondSelectedMark(GameState& g) {
         lastC = c;
         lastR = r;
       }
-  if (count == 2 && g.viewMap(lastC, lastR, slot::unitId) > 49)
+  if (count == 2 && g.viewMap(lastC, lastR, slot::unitId) > unit::kLast0)
     g.viewMap(lastC, lastR, slot::selectedMark) = 0;
 }
 
@@ -57,7 +57,7 @@ void SelectClickHex(GameState& g, Platform& p, int c, int r,
   ClearWindowSlot(g.viewMap, slot::selectedMark);
   g.viewMap(c, r, slot::selectedMark) = 1;
   g.awaitingTarget = 1;
-  g.orderMode = 0;
+  g.orderMode = order::kNone;
   const bool chit = rules.editorBrush && g.pickedChit > 0 && g.chitCarried == 1;
   if (chit) g.viewMap(c, r, slot::unitId) = g.pickedChit;
   g.selCol = c;
@@ -85,7 +85,7 @@ void SelectClickHex(GameState& g, Platform& p, int c, int r,
     const int id = g.viewMap(c, r, slot::unitId);
     if (g.side == 0 && id == 0)
       SetMessage(g, "TRY AGAIN", "=============", "NO UNIT ", "SELECTED", "");
-    if (g.side == 0 && id > 49)
+    if (g.side == 0 && id > unit::kLast0)
       SetMessage(g, "TRY AGAIN", "=============", "ENEMY UNIT ", "SELECTED",
                  "");
   } else if (rules.selectPanel == 2) {
@@ -110,15 +110,15 @@ void SelectClickHex(GameState& g, Platform& p, int c, int r,
 void TargetClickHex(GameState& g, int c, int r) {
   if (!InWindow(c, r)) return;
   g.showFireLine = 0;
-  if ((c == g.selCol && r == g.selRow) || g.orderMode == 2) return;
+  if ((c == g.selCol && r == g.selRow) || g.orderMode == order::kAttack) return;
   ClearWindowSlot(g.viewMap, slot::targetMark);
   g.viewMap(c, r, slot::targetMark) = 2;
   if (g.awaitingTarget == 1) {
-    g.orderMode = 1;
+    g.orderMode = order::kMove;
     g.awaitingTarget = 0;
   }
-  if (g.orderMode == 1 && g.viewMap(c, r, slot::unitId) > 0) {
-    g.orderMode = 2;
+  if (g.orderMode == order::kMove && g.viewMap(c, r, slot::unitId) > 0) {
+    g.orderMode = order::kAttack;
     g.attackOrdered = 1;
   }
   g.tgtCol = c;

@@ -79,7 +79,7 @@ void RunComputerTurn(GameState& g, Platform& p) {
              "YOUR TURN", "");
   // Nothing the computer clicked may act as the player's order in the
   // hand-back frame.
-  g.orderMode = 0;
+  g.orderMode = order::kNone;
   g.awaitingTarget = 0;
   g.attackOrdered = 0;
   g.ghostWalkActive = 0;

@@ -13,9 +13,17 @@ namespace {
 
 using Scatter = std::initializer_list<std::pair<int, int>>;  // (range, tile)
 
-constexpr Scatter kSparse = {{18, 76}, {18, 80}, {18, 77}, {18, 78}, {38, 71}};
-constexpr Scatter kDense = {{58, 76}, {58, 80}, {58, 77}, {58, 78}, {88, 71}};
-constexpr Scatter kBushes = {{58, 92}};
+constexpr Scatter kSparse = {{18, tile::kRocksScatter},
+                             {18, tile::kBush},
+                             {18, tile::kFlowers},
+                             {18, tile::kStones},
+                             {38, tile::kBoulder}};
+constexpr Scatter kDense = {{58, tile::kRocksScatter},
+                            {58, tile::kBush},
+                            {58, tile::kFlowers},
+                            {58, tile::kStones},
+                            {88, tile::kBoulder}};
+constexpr Scatter kBushes = {{58, tile::kStumps}};
 
 void SetTile(HexTable& map, HexTable& values, int c, int r, int tile) {
   map(c, r, slot::hexTile) = tile;
@@ -53,7 +61,7 @@ void ScatterView(GameState& g, Platform& p, int lastCol, int lastRow,
 void FillPlainTiles(GameState& g) {
   for (int c = 0; c <= 150; ++c) {
     for (int r = 0; r < kWorldRows; ++r) {
-      SetTile(g.worldMap, g.worldValues, c, r, 3);
+      SetTile(g.worldMap, g.worldValues, c, r, tile::kPlain);
       if (!g.edition.fillClearsWorldMarks) continue;
       g.worldMap(c, r, slot::selectedMark) = 0;
       g.worldValues(c, r, slot::targetMarkCopy) = 0;
@@ -110,7 +118,7 @@ bool CopyUnit(GameState& g) {
 }
 
 void MirrorId(int& id) {
-  if (id > 0) id = 100 - id;
+  if (id > 0) id = unit::kMirror - id;
 }
 
 }  // namespace

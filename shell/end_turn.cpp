@@ -36,12 +36,12 @@ void ForEachBlastHex(int c, int r, F&& f) {
 // One layer's blast: the layer's id slot names the rocket and loses the
 // units whose strength slot the blast brings to exactly 0.
 void BlastLayer(HexTable& t, int c, int r, int idSlot, int strengthSlot) {
-  if (t(c, r, idSlot) != 49) return;
+  if (t(c, r, idSlot) != unit::kRocketChit) return;
   ForEachBlastHex(c, r, [&](int x, int y) {
     t(x, y, strengthSlot) = AddClamped(t(x, y, strengthSlot), -50);
     if (t(x, y, strengthSlot) == 0) t(x, y, idSlot) = 0;
   });
-  if (t(c, r, idSlot) == 49) t(c, r, idSlot) = 0;
+  if (t(c, r, idSlot) == unit::kRocketChit) t(c, r, idSlot) = unit::kNone;
 }
 
 // F > factor * E, with factor the 32-bit float nearest the ladder's
@@ -77,8 +77,8 @@ void TallyWorld(GameState& g) {
       const int s = g.worldValues(c, r, slot::strength);
       const int a = g.worldValues(c, r, slot::armour);
       const int aa = g.worldValues(c, r, slot::antiArmour);
-      if (id >= 1 && id <= 49) friendly.Add(s, a, aa);
-      if (id > 50) enemy.Add(s, a, aa);
+      if (unit::IsSide0(id)) friendly.Add(s, a, aa);
+      if (id > unit::kNeutral) enemy.Add(s, a, aa);
     }
   // Added to what the caller left, as the sums always were.
   auto add = [](int& v, long long x) { v = AddClamped(v, x); };
@@ -160,7 +160,7 @@ void HandleEndTurnButton(GameState& g, Platform& p) {
     SoloEndTurn(g, p);
   else
     EndTurn(g, p);
-  g.clickMode = 0;
+  g.clickMode = click::kNone;
 }
 
 }  // namespace game

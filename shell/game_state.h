@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editions/edition.h"
+#include "shell/codes.h"
 
 namespace platform {
 class Platform;
@@ -91,6 +92,20 @@ constexpr int facingCopy = 23, rocketsCopy = 24, hexTileCopy = 25,
               spare29 = 29, spare31 = 31;
 }  // namespace slot
 
+// Values of the mode variables.
+namespace order {  // orderMode
+constexpr int kNone = 0, kMove = 1, kAttack = 2;
+}
+namespace click {  // clickMode: the computer's click by coordinates
+constexpr int kNone = 0, kSelect = 2, kTarget = 3;
+}
+namespace quit {  // escAnswer
+constexpr int kYes = 0, kNo = 1, kAsking = 2;
+}
+namespace opfire {  // opFireState
+constexpr int kNone = 0, kShotAllowed = 1, kShotPassed = 2;
+}
+
 struct GameState {
   GameState();
   explicit GameState(const Edition& ed);
@@ -112,7 +127,7 @@ struct GameState {
   int turnNumber = 0;
   int computerTurnActive = 0;
   int battleReportShown = 0;
-  int escAnswer = 1;
+  int escAnswer = quit::kNo;
   int screenModeAnswer = 0;
   // Side letter of two-player play: 0 side A to move, 1 side B.
   int activeSideAB = 0;
@@ -120,7 +135,7 @@ struct GameState {
   // ---- selection and orders
   int selCol = 0, selRow = 0;
   int tgtCol = 0, tgtRow = 0;
-  int orderMode = 0;
+  int orderMode = order::kNone;
   int awaitingTarget = 0;
   int attackArmed = 1;
   int attackOrdered = 0;
@@ -152,10 +167,10 @@ struct GameState {
   // ---- computer opponent
   int clickSelCol = 0, clickSelRow = 0;
   int clickTgtCol = 0, clickTgtRow = 0;
-  int clickMode = 0;
+  int clickMode = click::kNone;
   int aiStepDirection = 0;
   int opFireCol = 0, opFireRow = 0;
-  int opFireState = 0;
+  int opFireState = opfire::kNone;
   int pauseKey = 0;
   int pauseAfterComputerFire = 1;
   int noEnemyNear = 1;
@@ -276,8 +291,8 @@ void SetMessage(GameState& g, std::string l1, std::string l2, std::string l3,
 
 // Side of a unit id: 0 for 1..49, 1 for 50..99, -1 otherwise.
 inline int SideOfId(int id) {
-  if (id >= 1 && id <= 49) return 0;
-  if (id >= 50 && id <= 99) return 1;
+  if (unit::IsSide0(id)) return 0;
+  if (unit::IsSide1(id)) return 1;
   return -1;
 }
 

@@ -65,10 +65,10 @@ void RunMainLoopPass(GameState& g, Platform& p) {
 }
 
 void AskQuitConfirmation(GameState& g, Platform& p) {
-  while (g.escAnswer != 0 && g.escAnswer != 1) {
+  while (g.escAnswer != quit::kYes && g.escAnswer != quit::kNo) {
     // N is read after Y: both at once mean play goes on.
-    if (KeyPressedOnce(p, platform::vk::kY)) g.escAnswer = 0;
-    if (KeyPressedOnce(p, platform::vk::kN)) g.escAnswer = 1;
+    if (KeyPressedOnce(p, platform::vk::kY)) g.escAnswer = quit::kYes;
+    if (KeyPressedOnce(p, platform::vk::kN)) g.escAnswer = quit::kNo;
     DrawBattleScreen(g, p);
     p.DrawImageFrame(g.imgYesNoDone, 450, 400, 0);
     p.DrawImageFrame(g.imgPointer, p.PointerX(), p.PointerY(), 0);
@@ -79,10 +79,10 @@ void AskQuitConfirmation(GameState& g, Platform& p) {
 void RunMainLoop(GameState& g, Platform& p) {
   for (;;) {
     if (p.ConsumeKeyPresses(platform::vk::kEsc) > 0) {
-      g.escAnswer = 2;
+      g.escAnswer = quit::kAsking;
       p.ClearKeyboardState();
       AskQuitConfirmation(g, p);
-      if (g.escAnswer == 1) continue;  // asked again at once if Esc is pending
+      if (g.escAnswer == quit::kNo) continue;  // asked again at once if Esc is pending
       g.menuChoice = 0;
       return;
     }

@@ -31,12 +31,8 @@ void PalettePicks(GameState& g, Platform& p) {
 }
 
 const char* TileLabel(int tile) {
-  if (tile >= 17 && tile <= 21) return "LOS";
-  if (tile >= 5 && tile <= 7) return "-2";
-  if (tile >= 8 && tile <= 10) return "-1";
-  if (tile >= 11 && tile <= 13) return "+1";
-  if (tile >= 14 && tile <= 16) return "+2";
-  return nullptr;
+  if (tile::BlocksSight(tile)) return "LOS";
+  return tile::TemLabel(tile);
 }
 
 void DropBrush(GameState& g) {
@@ -103,9 +99,9 @@ void DrawBrush(GameState& g, Platform& p) {
     p.DrawImageFrame(g.imgChits, x, y, g.pickedChit);
   if (g.groundCarried == 1 && g.pickedGround > 0)
     p.DrawImageFrame(g.imgGround, x, y, g.pickedGround);
-  if (g.groundCarried == 1 && g.pickedGround == 5)
+  if (g.groundCarried == 1 && g.pickedGround == ground::kWall)
     p.DrawTextAt("Wall", x + 8, y);
-  if (g.groundCarried == 1 && g.pickedGround == 6)
+  if (g.groundCarried == 1 && g.pickedGround == ground::kNoSight)
     p.DrawTextAt("Los", x + 8, y);
   if (g.tileCarried == 1 && g.pickedTile > 0)
     p.DrawImageFrame(g.imgHexTiles, x, y, g.pickedTile);

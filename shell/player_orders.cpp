@@ -32,7 +32,7 @@ void LongMovePass(GameState& g, Platform& p) {
   g.stepFromRow = g.selRow;
   if (g.pathStepCounter == 0) g.pathStepCounter = 9;
   const int direction = p.RandomInRange(1, 4);
-  if (g.orderMode == 1) MoveStep(g, direction);
+  if (g.orderMode == order::kMove) MoveStep(g, direction);
   const bool moved = g.selCol != g.stepFromCol || g.selRow != g.stepFromRow;
   // A walk left standing by an earlier arrival holds the unit's old hex;
   // the move must walk a fresh one when it comes next to its target.
@@ -88,22 +88,22 @@ bool CommitTrialWalk(GameState& g) {
 void ReselectMover(GameState& g, Platform& p) {
   g.tgtCol = g.opFireCol;
   g.tgtRow = g.opFireRow;
-  g.clickMode = 2;
+  g.clickMode = click::kSelect;
   g.clickSelCol = g.selCol;
   g.clickSelRow = g.selRow;
   SilentClickHex(g, p);
-  g.clickMode = 3;
+  g.clickMode = click::kTarget;
   g.clickTgtCol = g.tgtCol;
   g.clickTgtRow = g.tgtRow;
   SilentClickHex(g, p);
 }
 
 void OneHexMovePass(GameState& g, Platform& p) {
-  if (g.orderMode == 1 && g.ghostWalkActive == 0) StartTrialWalk(g);
+  if (g.orderMode == order::kMove && g.ghostWalkActive == 0) StartTrialWalk(g);
   auto dc = [&] { return g.tgtCol - g.selCol; };
   auto dr = [&] { return g.tgtRow - g.selRow; };
   auto trial = [&](bool test, void (*step)(GameState&)) {
-    if (g.orderMode != 1 || !test) return;
+    if (g.orderMode != order::kMove || !test) return;
     step(g);
     g.ghostStepTaken = 1;
   };
@@ -117,7 +117,7 @@ void OneHexMovePass(GameState& g, Platform& p) {
   if (!CommitTrialWalk(g)) return;
   if (p.RandomInRange(1, 4) == 1) return;
   OpportunityFireAtMover(g, p);
-  if (g.opFireState == 1 || g.opFireState == 2) ReselectMover(g, p);
+  if (g.opFireState == opfire::kShotAllowed || g.opFireState == opfire::kShotPassed) ReselectMover(g, p);
 }
 
 }  // namespace
@@ -125,9 +125,9 @@ void OneHexMovePass(GameState& g, Platform& p) {
 void RunPlayerOrders(GameState& g, Platform& p) {
   g.ghostStepTaken = 0;
   if (g.side != 0) return;
-  if (g.orderMode == 2) {
+  if (g.orderMode == order::kAttack) {
     ValidateAttack(g, p);
-    if (g.selCol == g.tgtCol && g.selRow == g.tgtRow && g.orderMode == 2)
+    if (g.selCol == g.tgtCol && g.selRow == g.tgtRow && g.orderMode == order::kAttack)
       ResolveAttack(g, p);
   }
   g.targetAdjacent = TargetNextToSelection(g) ? 1 : 0;

@@ -25,7 +25,7 @@ bool InWindow(int c, int r) {
 // launch, and only with a rocket left, which is spent here.
 bool SpendRocket(GameState& g, int c, int r) {
   const int id = g.viewMap(c, r, slot::unitId);
-  if (id < 1 || id > 48) return false;
+  if (!unit::IsSide0Shooter(id)) return false;
   g.selRockets = g.viewMap(c, r, slot::rockets);
   if (g.selRockets <= 0) return false;
   g.selRockets -= 1;
@@ -42,11 +42,11 @@ bool SpendRocket(GameState& g, int c, int r) {
 // unit that exists nowhere. Such a launch is lost like one past a bound.
 void PlaceRocketChit(GameState& g, int c, int r) {
   if (!InWindow(c, r) || g.viewMap(c, r, slot::unitId) != 0) return;
-  g.viewMap(c, r, slot::unitId) = 49;
+  g.viewMap(c, r, slot::unitId) = unit::kRocketChit;
   g.viewMap(c, r, slot::strengthCopy) = 4;
   g.viewMap(c, r, slot::movesLeftCopy) = 8;
   g.viewMap(c, r, slot::ordersCopy) = 200;
-  g.viewValues(c, r, slot::unitIdCopy) = 49;
+  g.viewValues(c, r, slot::unitIdCopy) = unit::kRocketChit;
   g.viewValues(c, r, slot::strength) = 4;
   g.viewValues(c, r, slot::movesLeft) = 8;
   g.viewValues(c, r, slot::orders) = 200;
