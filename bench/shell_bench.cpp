@@ -58,7 +58,10 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(g->imgMenuBackdrop);
   }
 }
-BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond);
+// Wall time: the pictures are decoded on several threads.
+BENCHMARK(BM_StartUpToFirstMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 struct SaveRig {
   TempFolder dir;

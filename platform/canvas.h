@@ -2,17 +2,41 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// Leaves new elements uninitialised: a decoded picture writes every pixel,
+// so zero-filling megabytes first would only cost time and page faults.
+template <typename T>
+struct UninitAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitAllocator<U>;
+  };
+  UninitAllocator() = default;
+  template <typename U>
+  UninitAllocator(const UninitAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+using PixelVector = std::vector<uint32_t, UninitAllocator<uint32_t>>;
 
 // Pixels are 0xAARRGGBB. A decoded image keeps its alpha; pictures without
 // alpha get alpha 0 on pure black (the mask colour) and 255 elsewhere.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;
+  PixelVector pixels;
   bool smooth = false;  // bilinear when stretched or turned
   // Frames: cells of the grid, row by row; a whole picture has one frame.
   int cellW = 0;
@@ -84,9 +108,19 @@ class Canvas {
   std::vector<uint32_t> pixels_;
 };
 
-// PNG through libpng: every colour type, no gamma change.
-bool DecodePng(const std::vector<uint8_t>& bytes, Image& out);
-bool DecodePngFile(const std::string& hostPath, Image& out);
+// Pictures beyond these are refused before anything is set aside for them.
+// The largest the game uses is 2000x2000; the area bounds the memory (64 MiB
+// at most), the side only guards row buffers, so strips may be long.
+constexpr uint32_t kMaxPictureSide = 8192;
+constexpr uint64_t kMaxPicturePixels = uint64_t{1} << 24;
+
+// PNG through libpng: every colour type, no gamma change. False for a
+// missing, broken or refused picture; a refused one also gets the reason
+// in `refusal` when asked for.
+bool DecodePng(const std::vector<uint8_t>& bytes, Image& out,
+               std::string* refusal = nullptr);
+bool DecodePngFile(const std::string& hostPath, Image& out,
+                   std::string* refusal = nullptr);
 // Writes RGBA; returns false on any failure.
 bool WritePngFile(const std::string& hostPath, int width, int height,
                   const std::vector<uint32_t>& argb);

@@ -9,8 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/font.h"
 
@@ -512,45 +518,111 @@ void Platform::DrawLineSegment(int x1, int y1, int x2, int y2, int /*width*/) {
 
 // ---- images -----------------------------------------------------------
 
-int Platform::LoadWholeImage(std::string_view path, int flags) {
+namespace {
+
+// A decoded picture ready to take its handle, or why there is none.
+struct LoadedImage {
+  std::unique_ptr<Image> image;
+  std::string refusal;
+};
+
+LoadedImage LoadPicture(const std::string& hostPath,
+                        const Platform::ImageLoad& load) {
+  LoadedImage out;
+  if (load.grid && (load.cellW <= 0 || load.cellH <= 0)) return out;
   auto img = std::make_unique<Image>();
-  if (!DecodePngFile(ResolvePath(path), *img)) return 0;
-  img->smooth = (flags == kSmooth);
-  img->cellW = img->width;
-  img->cellH = img->height;
-  img->frames = {Image::Cell{0, 0}};
+  if (!DecodePngFile(hostPath, *img, &out.refusal)) return out;
+  img->smooth = (load.flags == kSmooth);
+  if (!load.grid) {
+    img->cellW = img->width;
+    img->cellH = img->height;
+    img->frames = {Image::Cell{0, 0}};
+  } else {
+    img->cellW = load.cellW;
+    img->cellH = load.cellH;
+    const int perRow = img->width / load.cellW;
+    const int64_t cells =
+        static_cast<int64_t>(perRow) * (img->height / load.cellH);
+    // Frames stop at the last cell the picture holds; later frame numbers
+    // draw nothing, and so do frames before cell 0 (a negative first).
+    // (A first far below 0 would only make a long run of empty frames.)
+    const int64_t lastFrame = load.first < -(1 << 20) ? 0 : load.count;
+    for (int64_t k = 0; k < lastFrame; ++k) {
+      const int64_t c = static_cast<int64_t>(load.first) + k;
+      if (c >= cells) break;
+      if (c < 0) {
+        img->frames.push_back(Image::Cell{-1, -1});
+        continue;
+      }
+      img->frames.push_back(
+          Image::Cell{static_cast<int>(c % perRow) * load.cellW,
+                      static_cast<int>(c / perRow) * load.cellH});
+    }
+  }
   img->ComputeSpans();
-  images_.push_back(std::move(img));
-  return static_cast<int>(images_.size());
+  out.image = std::move(img);
+  return out;
+}
+
+}  // namespace
+
+int Platform::LoadWholeImage(std::string_view path, int flags) {
+  return LoadImages({ImageLoad{std::string(path), flags}}).front();
 }
 
 int Platform::LoadGridImage(std::string_view path, int cellW, int cellH,
                             int first, int count, int flags) {
-  if (cellW <= 0 || cellH <= 0) return 0;
-  auto img = std::make_unique<Image>();
-  if (!DecodePngFile(ResolvePath(path), *img)) return 0;
-  img->smooth = (flags == kSmooth);
-  img->cellW = cellW;
-  img->cellH = cellH;
-  const int perRow = img->width / cellW;
-  const int64_t cells = static_cast<int64_t>(perRow) * (img->height / cellH);
-  // Frames stop at the last cell the picture holds; later frame numbers
-  // draw nothing, and so do frames before cell 0 (a negative first).
-  // (A first far below 0 would only make a long run of empty frames.)
-  const int64_t lastFrame = first < -(1 << 20) ? 0 : count;
-  for (int64_t k = 0; k < lastFrame; ++k) {
-    const int64_t c = static_cast<int64_t>(first) + k;
-    if (c >= cells) break;
-    if (c < 0) {
-      img->frames.push_back(Image::Cell{-1, -1});
-      continue;
-    }
-    img->frames.push_back(Image::Cell{static_cast<int>(c % perRow) * cellW,
-                                      static_cast<int>(c / perRow) * cellH});
+  return LoadImages({ImageLoad{std::string(path), flags, true, cellW, cellH,
+                               first, count}})
+      .front();
+}
+
+std::vector<int> Platform::LoadImages(const std::vector<ImageLoad>& loads) {
+  const size_t n = loads.size();
+  std::vector<std::string> hostPaths(n);
+  for (size_t i = 0; i < n; ++i) hostPaths[i] = ResolvePath(loads[i].path);
+  std::vector<LoadedImage> loaded(n);
+
+  // The biggest files first, so no thread is left with one at the end.
+  std::vector<std::pair<off_t, size_t>> bySize(n);
+  for (size_t i = 0; i < n; ++i) {
+    struct stat st {};
+    bySize[i] = {::stat(hostPaths[i].c_str(), &st) == 0 ? st.st_size : 0, i};
   }
-  img->ComputeSpans();
-  images_.push_back(std::move(img));
-  return static_cast<int>(images_.size());
+  std::sort(bySize.begin(), bySize.end(), std::greater<>());
+  std::atomic<size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto work = [&] {
+    for (size_t k; (k = next.fetch_add(1)) < n;) {
+      const size_t i = bySize[k].second;
+      try {
+        loaded[i] = LoadPicture(hostPaths[i], loads[i]);
+      } catch (...) {
+        std::lock_guard<std::mutex> hold(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  const size_t threads =
+      std::min<size_t>({n, std::max(1u, std::thread::hardware_concurrency()),
+                        8});
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  if (failure) std::rethrow_exception(failure);
+
+  std::vector<int> handles(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (!loaded[i].refusal.empty())
+      std::fprintf(stderr, "Picture %s not loaded: %s\n", hostPaths[i].c_str(),
+                   loaded[i].refusal.c_str());
+    if (!loaded[i].image) continue;
+    images_.push_back(std::move(loaded[i].image));
+    handles[i] = static_cast<int>(images_.size());
+  }
+  return handles;
 }
 
 void Platform::FreeImage(int image) {

@@ -80,10 +80,21 @@ class Platform {
   void SetDrawRotation(int degrees);
 
   // Images. Handles start at 1; 0 is no image. Paths are game paths
-  // (".\grafix\pointer.png"), resolved as ResolvePath does.
+  // (".\grafix\pointer.png"), resolved as ResolvePath does. A picture
+  // too large to load is no image, and says so on stderr.
   int LoadWholeImage(std::string_view path, int flags);
   int LoadGridImage(std::string_view path, int cellW, int cellH, int first,
                     int count, int flags);
+  // One load of a batch: a whole picture, or a grid as LoadGridImage takes.
+  struct ImageLoad {
+    std::string path;
+    int flags = kSharp;
+    bool grid = false;
+    int cellW = 0, cellH = 0, first = 0, count = 0;
+  };
+  // Decodes the pictures side by side on several threads. The handles, in
+  // the order of the list, are those the same loads one by one would give.
+  std::vector<int> LoadImages(const std::vector<ImageLoad>& loads);
   void FreeImage(int image);
   const Image* ImageOf(int image) const;
 

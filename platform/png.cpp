@@ -1,9 +1,11 @@
 // PNG decoding and writing through libpng.
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -33,29 +35,58 @@ void ErrorExit(png_structp png, png_const_charp) {
   png_longjmp(png, 1);
 }
 
+// Every valid PNG starts with its signature and then the header chunk:
+// length, "IHDR", width and height, big-endian.
+constexpr size_t kHeadBytes = 24;
+
+uint32_t BigEndian32(const uint8_t* b) {
+  return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 |
+         b[3];
+}
+
+// Why a picture of w x h is not decoded; empty when it may be.
+std::string SizeRefusal(uint64_t w, uint64_t h) {
+  if (w <= kMaxPictureSide && h <= kMaxPictureSide &&
+      w * h <= kMaxPicturePixels)
+    return {};
+  return std::to_string(w) + "x" + std::to_string(h) +
+         " pixels is beyond the limit of " + std::to_string(kMaxPictureSide) +
+         " a side and " + std::to_string(kMaxPicturePixels) + " in all";
+}
+
+// The refusal of the size the first bytes declare. Bytes that are no PNG
+// header are left to libpng, which rejects them.
+std::string HeadRefusal(const uint8_t* head, size_t n) {
+  if (n < kHeadBytes || png_sig_cmp(head, 0, 8) != 0 ||
+      std::memcmp(head + 12, "IHDR", 4) != 0)
+    return {};
+  return SizeRefusal(BigEndian32(head + 16), BigEndian32(head + 20));
+}
+
 struct PngHeader {
   png_uint_32 width = 0, height = 0;
   bool hasAlpha = false;
+  int passes = 1;
 };
 
 // The two steps that may longjmp hold no objects with destructors.
-bool ReadHeader(png_structp png, png_infop info, MemoryReader* reader,
-                PngHeader* h) {
+bool ReadHeader(png_structp png, png_infop info, PngHeader* h) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_read_fn(png, reader, ReadFromMemory);
 #ifdef PNG_SKIP_sRGB_CHECK_PROFILE
   png_set_option(png, PNG_SKIP_sRGB_CHECK_PROFILE, PNG_OPTION_ON);
 #endif
+  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
   png_read_info(png, info);
   int depth = 0, colorType = 0, interlace = 0;
   png_get_IHDR(png, info, &h->width, &h->height, &depth, &colorType,
                &interlace, nullptr, nullptr);
-  if (h->width == 0 || h->height == 0 || h->width > 16384 ||
-      h->height > 16384)
+  if (h->width == 0 || h->height == 0 ||
+      !SizeRefusal(h->width, h->height).empty())
     return false;
   const bool hasTrns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   h->hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || hasTrns;
-  // Everything becomes 8-bit RGBA; no gamma handling is asked for.
+  // Everything becomes 8-bit, in the byte order of a 0xAARRGGBB word, so
+  // rows land in the image's pixels as they are; no gamma handling.
   if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8)
     png_set_expand_gray_1_2_4_to_8(png);
@@ -64,47 +95,52 @@ bool ReadHeader(png_structp png, png_infop info, MemoryReader* reader,
   if (colorType == PNG_COLOR_TYPE_GRAY ||
       colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
     png_set_gray_to_rgb(png);
-  if (!h->hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  if (kLittle) png_set_bgr(png);
+  else png_set_swap_alpha(png);
+  if (!h->hasAlpha)
+    png_set_filler(png, 0xFF, kLittle ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
+  h->passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   return png_get_rowbytes(png, info) == static_cast<size_t>(h->width) * 4;
 }
 
-bool ReadPixels(png_structp png, png_bytep* rows) {
+// Without alpha, pure black is the mask colour.
+void MaskBlack(uint32_t* row, size_t n) {
+  for (size_t x = 0; x < n; ++x)
+    if ((row[x] & 0xFFFFFFu) == 0) row[x] = 0;
+}
+
+bool ReadPixels(png_structp png, const PngHeader& h, uint32_t* pixels) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_read_image(png, rows);
+  const size_t w = h.width;
+  // Row by row, so each row is masked while it is still in the cache; on
+  // the last pass of an interlaced picture every row read is complete.
+  for (int pass = 0; pass < h.passes; ++pass) {
+    for (png_uint_32 y = 0; y < h.height; ++y) {
+      uint32_t* row = pixels + y * w;
+      png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+      if (!h.hasAlpha && pass == h.passes - 1) MaskBlack(row, w);
+    }
+  }
   png_read_end(png, nullptr);
   return true;
 }
 
-bool DecodeInto(png_structp png, png_infop info, MemoryReader& reader,
-                Image& out) {
+// Decodes from the reader libpng was given, straight into out's pixels.
+bool DecodeInto(png_structp png, png_infop info, Image& out) {
   PngHeader h;
-  if (!ReadHeader(png, info, &reader, &h)) return false;
-  std::vector<uint8_t> rgba(static_cast<size_t>(h.width) * h.height * 4);
-  std::vector<png_bytep> rows(h.height);
-  for (png_uint_32 y = 0; y < h.height; ++y)
-    rows[y] = rgba.data() + static_cast<size_t>(y) * h.width * 4;
-  if (!ReadPixels(png, rows.data())) return false;
-
+  if (!ReadHeader(png, info, &h)) return false;
+  out.pixels.resize(static_cast<size_t>(h.width) * h.height);
+  if (!ReadPixels(png, h, out.pixels.data())) return false;
   out.width = static_cast<int>(h.width);
   out.height = static_cast<int>(h.height);
-  out.pixels.resize(static_cast<size_t>(h.width) * h.height);
-  for (size_t i = 0; i < out.pixels.size(); ++i) {
-    const uint8_t* p = &rgba[i * 4];
-    uint32_t a = p[3];
-    // Without alpha, pure black is the mask colour.
-    if (!h.hasAlpha) a = (p[0] | p[1] | p[2]) ? 255u : 0u;
-    out.pixels[i] = (a << 24) | (uint32_t{p[0]} << 16) |
-                    (uint32_t{p[1]} << 8) | p[2];
-  }
   return true;
 }
 
-}  // namespace
-
-bool DecodePng(const std::vector<uint8_t>& bytes, Image& out) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+// Runs one decode with a fresh libpng reader set up by `attach`.
+template <typename Attach>
+bool Decode(Image& out, Attach attach) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr,
                                            ErrorExit, QuietWarning);
   if (!png) return false;
@@ -113,9 +149,9 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Image& out) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     return false;
   }
-  MemoryReader reader{bytes.data(), bytes.size(), 0};
+  attach(png);
   Image decoded;
-  const bool ok = DecodeInto(png, info, reader, decoded);
+  const bool ok = DecodeInto(png, info, decoded);
   png_destroy_read_struct(&png, &info, nullptr);
   if (!ok) return false;
   out.width = decoded.width;
@@ -124,17 +160,37 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Image& out) {
   return true;
 }
 
-bool DecodePngFile(const std::string& hostPath, Image& out) {
+bool Refused(std::string reason, std::string* refusal) {
+  if (reason.empty()) return false;
+  if (refusal) *refusal = std::move(reason);
+  return true;
+}
+
+}  // namespace
+
+bool DecodePng(const std::vector<uint8_t>& bytes, Image& out,
+               std::string* refusal) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+  if (Refused(HeadRefusal(bytes.data(), bytes.size()), refusal)) return false;
+  MemoryReader reader{bytes.data(), bytes.size(), 0};
+  return Decode(out, [&](png_structp png) {
+    png_set_read_fn(png, &reader, ReadFromMemory);
+  });
+}
+
+bool DecodePngFile(const std::string& hostPath, Image& out,
+                   std::string* refusal) {
   std::FILE* f = std::fopen(hostPath.c_str(), "rb");
   if (!f) return false;
-  std::vector<uint8_t> bytes;
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-    bytes.insert(bytes.end(), buf, buf + n);
-  const bool readOk = !std::ferror(f);
+  uint8_t head[kHeadBytes];
+  const size_t n = std::fread(head, 1, sizeof head, f);
+  bool ok = n >= 8 && png_sig_cmp(head, 0, 8) == 0 &&
+            !Refused(HeadRefusal(head, n), refusal) &&
+            std::fseek(f, 0, SEEK_SET) == 0;
+  // libpng reads the file through stdio as it decodes.
+  if (ok) ok = Decode(out, [&](png_structp png) { png_init_io(png, f); });
   std::fclose(f);
-  return readOk && DecodePng(bytes, out);
+  return ok;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/image_batch.h"
 #include "shell/input_idioms.h"
 #include "shell/shell.h"
 
@@ -55,11 +56,12 @@ void ReadMenuFile(GameState& g, Platform& p) {
     if (n <= 10) g.menuLabels[n - 1] = line;
   }
   s.StreamClose();
+  ImageBatch batch;
   for (size_t i = 0; i < kChoices.size(); ++i)
-    g.imgScenarioPreview[i] = p.LoadWholeImage(
-        ScenarioFolder(kChoices[i]) + "info.png", platform::kSmooth);
-  g.imgMenuBackdrop =
-      p.LoadWholeImage(".\\grafix\\nfo.png", platform::kSmooth);
+    batch.Whole(g.imgScenarioPreview[i],
+                ScenarioFolder(kChoices[i]) + "info.png", platform::kSmooth);
+  batch.Whole(g.imgMenuBackdrop, ".\\grafix\\nfo.png", platform::kSmooth);
+  batch.Load(p);
 }
 
 bool RunScenarioMenuFrame(GameState& g, Platform& p) {

@@ -2,6 +2,7 @@
 // the game screen, then the menu and game after game in one loop.
 #include <string>
 
+#include "shell/image_batch.h"
 #include "shell/input_idioms.h"
 #include "shell/shell.h"
 
@@ -9,106 +10,113 @@ namespace game {
 
 namespace {
 
-std::string Grafix(const char* name) { return std::string(".\\grafix\\") + name; }
+std::string Grafix(const std::string& name) { return ".\\grafix\\" + name; }
 
-int Smooth(Platform& p, const char* name) {
-  return p.LoadWholeImage(Grafix(name), platform::kSmooth);
-}
-int Sharp(Platform& p, const char* name) {
-  return p.LoadWholeImage(Grafix(name), platform::kSharp);
-}
+// The start-up pictures, listed in their load order.
+struct StartUpBatch {
+  ImageBatch batch;
+  void Smooth(int& handle, const std::string& name) {
+    batch.Whole(handle, Grafix(name), platform::kSmooth);
+  }
+  void Sharp(int& handle, const std::string& name) {
+    batch.Whole(handle, Grafix(name), platform::kSharp);
+  }
+  void Grid(int& handle, const std::string& name, int cellW, int cellH,
+            int count) {
+    batch.Grid(handle, Grafix(name), cellW, cellH, count, platform::kSharp);
+  }
+};
 
 }  // namespace
 
 void LoadFirstImageBatch(GameState& g, Platform& p) {
-  g.imgNumBox = Smooth(p, "numbox.png");
+  StartUpBatch b;
+  b.Smooth(g.imgNumBox, "numbox.png");
   for (int d = 0; d < 10; ++d)
-    g.imgDigit[d] = Smooth(p, ("numb" + std::to_string(d) + ".png").c_str());
-  g.imgOkGo = Smooth(p, "okgo.png");
-  g.imgOkNo = Smooth(p, "okno.png");
-  g.imgEndTurn = Smooth(p, "endturn.png");
-  g.imgLists = Smooth(p, "lists.png");
-  g.imgRocket = Smooth(p, "rocket.png");
-  g.imgMapButton = Smooth(p, "mapbut.png");
-  g.imgArrow = Smooth(p, "arrow.png");
+    b.Smooth(g.imgDigit[d], "numb" + std::to_string(d) + ".png");
+  b.Smooth(g.imgOkGo, "okgo.png");
+  b.Smooth(g.imgOkNo, "okno.png");
+  b.Smooth(g.imgEndTurn, "endturn.png");
+  b.Smooth(g.imgLists, "lists.png");
+  b.Smooth(g.imgRocket, "rocket.png");
+  b.Smooth(g.imgMapButton, "mapbut.png");
+  b.Smooth(g.imgArrow, "arrow.png");
   if (g.edition.loadsWaitingDisplay) {
-    g.imgThink[0] = Smooth(p, "12c.png");
+    b.Smooth(g.imgThink[0], "12c.png");
     for (int i = 1; i <= 8; ++i)
-      g.imgThink[i] = Smooth(p, ("12c" + std::to_string(i) + ".png").c_str());
+      b.Smooth(g.imgThink[i], "12c" + std::to_string(i) + ".png");
   }
-  g.imgValueBox = Smooth(p, "bak.png");
-  g.imgEndTurn2 = Smooth(p, "endturn2.png");
-  g.imgBackButton = Smooth(p, "back.png");
-  g.imgMessageBack = Smooth(p, "messageback.png");
+  b.Smooth(g.imgValueBox, "bak.png");
+  b.Smooth(g.imgEndTurn2, "endturn2.png");
+  b.Smooth(g.imgBackButton, "back.png");
+  b.Smooth(g.imgMessageBack, "messageback.png");
   if (g.edition.loadsWaitingDisplay)
-    g.imgMessageBack2 = Smooth(p, "messageback2.png");
-  g.imgShields =
-      p.LoadGridImage(Grafix("shields.PNG"), 200, 200, 0, 100, platform::kSharp);
-  g.imgShieldPip = Smooth(p, "spip.png");
-  g.imgShieldPip1 = Smooth(p, "spip1.png");
-  g.imgShieldPip2 = Smooth(p, "spip2.png");
-  g.imgShieldPip3 = Smooth(p, "spip3.png");
-  g.imgShieldPip4 = Smooth(p, "spip4.png");
-  g.imgTooltip[0] = Smooth(p, "loed.png");
+    b.Smooth(g.imgMessageBack2, "messageback2.png");
+  b.Grid(g.imgShields, "shields.PNG", 200, 200, 100);
+  b.Smooth(g.imgShieldPip, "spip.png");
+  b.Smooth(g.imgShieldPip1, "spip1.png");
+  b.Smooth(g.imgShieldPip2, "spip2.png");
+  b.Smooth(g.imgShieldPip3, "spip3.png");
+  b.Smooth(g.imgShieldPip4, "spip4.png");
+  b.Smooth(g.imgTooltip[0], "loed.png");
   for (int i = 1; i <= 9; ++i)
-    g.imgTooltip[i] = Smooth(p, ("leon" + std::to_string(i) + ".png").c_str());
-  g.imgPanelCover = Smooth(p, "shu.png");
-  g.imgEmpFlash = Smooth(p, "emp1.png");
-  g.imgJumpMap = Smooth(p, "map.png");
-  g.imgPointer = Smooth(p, "pointer.png");
-  g.imgToggleHeroes = Smooth(p, "he.png");
-  g.imgToggleAttacks = Smooth(p, "a.png");
-  g.imgToggleMoves = Smooth(p, "m.png");
-  g.imgToggleOrders = Smooth(p, "s.png");
-  g.imgToggleMorale = Smooth(p, "ral.png");
-  g.imgToggleStrength = Smooth(p, "str.png");
-  g.imgToggleGround = Smooth(p, "mc.png");
-  g.imgToggleRange = Smooth(p, "ran.png");
-  g.imgToggleFlags = Smooth(p, "fflags.png");
-  g.imgToggleDials = Smooth(p, "staw.png");
-  g.imgReminder = Smooth(p, "reminder.png");
-  g.imgReminder2 = Smooth(p, "reminder2.png");
-  g.imgMark1 = Smooth(p, "mark.png");
-  g.imgMark2 = Smooth(p, "mark2.png");
-  g.imgMark3 = Smooth(p, "mark3.png");
-  g.imgMark4 = Smooth(p, "mark4.png");
-  g.imgMark5 = Smooth(p, "mark5.png");
-  g.imgMark6 = Smooth(p, "mark6.png");
-  g.imgToggleOn = Smooth(p, "don2.png");
-  g.imgReportBack = Smooth(p, "vp.png");
-  g.imgTemPlus2 = Smooth(p, "temp2.png");
-  g.imgTemPlus1 = Smooth(p, "temp1.png");
-  g.imgTemMinus2 = Smooth(p, "temm2.png");
-  g.imgTemMinus1 = Smooth(p, "temm1.png");
-  g.imgNoLos = Smooth(p, "nolos.png");
+    b.Smooth(g.imgTooltip[i], "leon" + std::to_string(i) + ".png");
+  b.Smooth(g.imgPanelCover, "shu.png");
+  b.Smooth(g.imgEmpFlash, "emp1.png");
+  b.Smooth(g.imgJumpMap, "map.png");
+  b.Smooth(g.imgPointer, "pointer.png");
+  b.Smooth(g.imgToggleHeroes, "he.png");
+  b.Smooth(g.imgToggleAttacks, "a.png");
+  b.Smooth(g.imgToggleMoves, "m.png");
+  b.Smooth(g.imgToggleOrders, "s.png");
+  b.Smooth(g.imgToggleMorale, "ral.png");
+  b.Smooth(g.imgToggleStrength, "str.png");
+  b.Smooth(g.imgToggleGround, "mc.png");
+  b.Smooth(g.imgToggleRange, "ran.png");
+  b.Smooth(g.imgToggleFlags, "fflags.png");
+  b.Smooth(g.imgToggleDials, "staw.png");
+  b.Smooth(g.imgReminder, "reminder.png");
+  b.Smooth(g.imgReminder2, "reminder2.png");
+  b.Smooth(g.imgMark1, "mark.png");
+  b.Smooth(g.imgMark2, "mark2.png");
+  b.Smooth(g.imgMark3, "mark3.png");
+  b.Smooth(g.imgMark4, "mark4.png");
+  b.Smooth(g.imgMark5, "mark5.png");
+  b.Smooth(g.imgMark6, "mark6.png");
+  b.Smooth(g.imgToggleOn, "don2.png");
+  b.Smooth(g.imgReportBack, "vp.png");
+  b.Smooth(g.imgTemPlus2, "temp2.png");
+  b.Smooth(g.imgTemPlus1, "temp1.png");
+  b.Smooth(g.imgTemMinus2, "temm2.png");
+  b.Smooth(g.imgTemMinus1, "temm1.png");
+  b.Smooth(g.imgNoLos, "nolos.png");
+  b.batch.Load(p);
 }
 
 void LoadSecondImageBatch(GameState& g, Platform& p) {
-  g.imgBaseHex = Sharp(p, "mbasehex.PNG");
-  g.imgBaseHex2 = Sharp(p, "mbasehex2.PNG");
-  g.imgYesNoDone = Sharp(p, "yesnodone.PNG");
-  g.imgChitPaletteButton = Sharp(p, "select.PNG");
-  g.imgGroundPaletteButton = Sharp(p, "groundicon.PNG");
-  g.imgTilePaletteButton = Sharp(p, "tiles.PNG");
-  g.imgTilePaletteBack = Sharp(p, "drop.PNG");
-  g.imgPaletteBack = Sharp(p, "bacdrop.PNG");
-  g.imgEraseButton = Sharp(p, "doze.PNG");
-  g.imgSaveButton = Sharp(p, "save.PNG");
-  g.imgLoadButton = Sharp(p, "load.PNG");
-  g.imgDone = Sharp(p, "done.PNG");
-  g.imgSwords = Sharp(p, "swords.PNG");
-  g.imgSwordsMessage = Sharp(p, "swordsmess.PNG");
-  g.imgSwordsMessage2 = Sharp(p, "swordsmess2.PNG");
-  g.imgBoard = Sharp(p, "board.PNG");
-  g.imgChits = p.LoadGridImage(Grafix("55x55chits.PNG"), 55, 55, 0, 100,
-                               platform::kSharp);
-  g.imgChitsSmall = p.LoadGridImage(Grafix("55x55chits2.PNG"), 20, 20, 0, 100,
-                                    platform::kSharp);
-  g.imgHexTiles = p.LoadGridImage(Grafix("hextiles.PNG"), 80, 64, 0, 96,
-                                  platform::kSharp);
-  g.imgGround = p.LoadGridImage(Grafix("55x55ground.PNG"), 55, 55, 0, 100,
-                                platform::kSharp);
-  g.imgMenuSlot = Smooth(p, "sp.png");
+  StartUpBatch b;
+  b.Sharp(g.imgBaseHex, "mbasehex.PNG");
+  b.Sharp(g.imgBaseHex2, "mbasehex2.PNG");
+  b.Sharp(g.imgYesNoDone, "yesnodone.PNG");
+  b.Sharp(g.imgChitPaletteButton, "select.PNG");
+  b.Sharp(g.imgGroundPaletteButton, "groundicon.PNG");
+  b.Sharp(g.imgTilePaletteButton, "tiles.PNG");
+  b.Sharp(g.imgTilePaletteBack, "drop.PNG");
+  b.Sharp(g.imgPaletteBack, "bacdrop.PNG");
+  b.Sharp(g.imgEraseButton, "doze.PNG");
+  b.Sharp(g.imgSaveButton, "save.PNG");
+  b.Sharp(g.imgLoadButton, "load.PNG");
+  b.Sharp(g.imgDone, "done.PNG");
+  b.Sharp(g.imgSwords, "swords.PNG");
+  b.Sharp(g.imgSwordsMessage, "swordsmess.PNG");
+  b.Sharp(g.imgSwordsMessage2, "swordsmess2.PNG");
+  b.Sharp(g.imgBoard, "board.PNG");
+  b.Grid(g.imgChits, "55x55chits.PNG", 55, 55, 100);
+  b.Grid(g.imgChitsSmall, "55x55chits2.PNG", 20, 20, 100);
+  b.Grid(g.imgHexTiles, "hextiles.PNG", 80, 64, 96);
+  b.Grid(g.imgGround, "55x55ground.PNG", 55, 55, 100);
+  b.Smooth(g.imgMenuSlot, "sp.png");
+  b.batch.Load(p);
 }
 
 void AskScreenMode(GameState& g, Platform& p) {

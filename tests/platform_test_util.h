@@ -45,6 +45,7 @@ struct RawPng {
   std::vector<uint8_t> trnsAlpha;       // palette transparency
   bool trnsColor = false;               // a single transparent colour
   png_color_16 trnsValue{};
+  int interlace = PNG_INTERLACE_NONE;
 };
 
 inline bool WriteRawPng(const std::string& path, RawPng& img) {
@@ -62,8 +63,9 @@ inline bool WriteRawPng(const std::string& path, RawPng& img) {
   }
   png_init_io(png, f);
   png_set_IHDR(png, info, img.width, img.height, img.bitDepth, img.colorType,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               img.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  if (img.interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
   if (!img.palette.empty())
     png_set_PLTE(png, info, img.palette.data(),
                  static_cast<int>(img.palette.size()));
