@@ -63,6 +63,7 @@ void Image::ComputeSpans() {
   runs.clear();
   runsBegin.assign(nf * ch + 1, 0);
   std::vector<int> colCount(cw);
+  drawnOpaque = true;
   for (size_t f = 0; f < nf; ++f) {
     const Cell c = frames[f];
     std::fill(colCount.begin(), colCount.end(), 0);
@@ -80,6 +81,7 @@ void Image::ComputeSpans() {
         }
         const int start = x;
         while (x < cw && (row[x] >> 24) >= 128) {
+          if ((row[x] >> 24) != 255) drawnOpaque = false;
           Span& cs = colSpans[f * cw + x];
           if (colCount[x] == 0) cs.begin = y;
           cs.end = y + 1;

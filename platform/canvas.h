@@ -59,6 +59,7 @@ struct Image {
   std::vector<Span> colSpans;   // frame f, column x: [f * cellW + x]
   std::vector<Run> runs;        // drawn runs of every frame row, in order
   std::vector<int> runsBegin;   // frame f, row y: runs from [f * cellH + y]
+  bool drawnOpaque = false;     // every drawn pixel has alpha 255
   void ComputeSpans();  // also drops the forms below
 
   // Frames as drawn, stretched or turned (small ones also as they are),
@@ -68,6 +69,7 @@ struct Image {
     int w = 0, h = 0;          // the stretch drawn
     int boxW = 0, boxH = 0;    // the turned box
     int next = -1;             // next form of the same frame and turn
+    bool solid = false;        // every box row is one drawn run
     std::vector<uint32_t> pixels;  // boxW x boxH; drawn opaque, else 0
     std::vector<Run> runs;         // drawn runs of each box row, in order
     std::vector<int> runsBegin;    // box row y: runs from [y]; boxH + 1

@@ -260,9 +260,16 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
       const size_t line = f * ch + sy;
       for (int r = img.runsBegin[line]; r < img.runsBegin[line + 1]; ++r) {
         const Image::Run run = img.runs[static_cast<size_t>(r)];
-        const int64_t a = std::max<int64_t>(run.x, visLo);
-        const int64_t b = std::min<int64_t>(run.x + run.length, visHi);
-        for (int64_t x = a; x < b; ++x) d[x - visLo] = s[x] | 0xFF000000u;
+        const int a = static_cast<int>(std::max<int64_t>(run.x, visLo));
+        const int b =
+            static_cast<int>(std::min<int64_t>(run.x + run.length, visHi));
+        if (a >= b) continue;
+        uint32_t* to = d + (a - visLo);
+        if (img.drawnOpaque) {
+          std::memcpy(to, s + a, static_cast<size_t>(b - a) * 4);
+        } else {
+          for (int x = a; x < b; ++x) *to++ = s[x] | 0xFF000000u;
+        }
       }
     }
     return;
@@ -315,11 +322,26 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
 }
 
 // Short copies without a call into the library (most runs are a few
-// dozen pixels).
+// dozen pixels): blocks of four, the last block overlapping the one
+// before it rather than a pixel at a time.
+template <int N>
+inline void CopyFixed(uint32_t* d, const uint32_t* s) {
+  std::memcpy(d, s, N * 4);
+}
+
+template <int... N>
+inline bool CopyShort(uint32_t* d, const uint32_t* s, int n,
+                      std::integer_sequence<int, N...>) {
+  return ((n == N ? (CopyFixed<N>(d, s), true) : false) || ...);
+}
+
 inline void CopyPixels(uint32_t* d, const uint32_t* s, int n) {
-  int k = 0;
-  for (; k + 4 <= n; k += 4) std::memcpy(d + k, s + k, 16);
-  for (; k < n; ++k) d[k] = s[k];
+  if (n <= 32) {
+    CopyShort(d, s, n, std::make_integer_sequence<int, 33>{});
+    return;
+  }
+  for (int k = 0; k + 4 < n; k += 4) std::memcpy(d + k, s + k, 16);
+  std::memcpy(d + n - 4, s + n - 4, 16);
 }
 
 // Forms larger than this are not kept (a rare big stretch would cost more
@@ -379,6 +401,9 @@ const Image::Form& FormOf(Image& img, size_t f, int quarter, int w, int h,
   }
   fm.runsBegin[static_cast<size_t>(bh)] = static_cast<int>(fm.runs.size());
   fm.runs.shrink_to_fit();
+  fm.solid = fm.runs.size() == static_cast<size_t>(bh) &&
+             std::all_of(fm.runs.begin(), fm.runs.end(),
+                         [bw](const Image::Run& r) { return r.length == bw; });
   fm.next = img.formHead[key];
   img.formHead[key] = static_cast<int>(img.forms.size());
   img.formPixels += area;
@@ -393,13 +418,25 @@ void BlitForm(const Image::Form& fm, const Box& box, int X0, int Y0, int X1,
               int Y1, uint32_t* dst, size_t S) {
   const int lo = static_cast<int>(X0 - box.bx0);
   const int hi = static_cast<int>(X1 - box.bx0);
-  const int* begin = fm.runsBegin.data();
+  const int by0 = static_cast<int>(Y0 - box.by0), rows = Y1 - Y0;
+  const size_t boxW = static_cast<size_t>(fm.boxW);
+  const uint32_t* s = fm.pixels.data() + static_cast<size_t>(by0) * boxW;
+  uint32_t* d = dst + static_cast<size_t>(Y0) * S + X0;  // box column lo
+  if (fm.solid) {
+    for (int y = 0; y < rows; ++y, s += boxW, d += S)
+      CopyPixels(d, s + lo, hi - lo);
+    return;
+  }
+  const int* begin = fm.runsBegin.data() + by0;
   const Image::Run* runs = fm.runs.data();
-  for (int Y = Y0; Y < Y1; ++Y) {
-    const int by = static_cast<int>(Y - box.by0);
-    const uint32_t* s = fm.pixels.data() + static_cast<size_t>(by) * fm.boxW;
-    uint32_t* d = dst + static_cast<size_t>(Y) * S + X0;  // box column lo
-    for (int r = begin[by]; r < begin[by + 1]; ++r) {
+  if (lo == 0 && hi == fm.boxW) {
+    for (int y = 0; y < rows; ++y, s += boxW, d += S)
+      for (int r = begin[y]; r < begin[y + 1]; ++r)
+        CopyPixels(d + runs[r].x, s + runs[r].x, runs[r].length);
+    return;
+  }
+  for (int y = 0; y < rows; ++y, s += boxW, d += S) {
+    for (int r = begin[y]; r < begin[y + 1]; ++r) {
       const int a = std::max(runs[r].x, lo);
       const int b = std::min(runs[r].x + runs[r].length, hi);
       if (a < b) CopyPixels(d + (a - lo), s + a, b - a);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.h"
@@ -148,6 +149,32 @@ TEST_F(PlatformCache, KeptFormsDrawWhatThePlainRuleDraws) {
     DrawAndCheck(isSmooth ? smooth : sharp, pic, isSmooth, frame, x, y, s[0],
                  s[1], 90 * next(4));
     if (HasFatalFailure()) return;
+  }
+}
+
+// Frames too big to keep are drawn as they are from the picture's own runs,
+// straight copies when every drawn pixel is opaque, else with the alpha
+// made opaque; both by the rule at every clip.
+TEST_F(PlatformCache, BigFramesAsTheyAreDrawWhatThePlainRuleDraws) {
+  for (const bool halfAlpha : {false, true}) {
+    SCOPED_TRACE(halfAlpha ? "half alpha" : "opaque");
+    Picture pic;
+    pic.iw = pic.cw = 90;
+    pic.ih = pic.ch = 60;
+    for (int y = 0; y < pic.ih; ++y)
+      for (int x = 0; x < pic.iw; ++x) {
+        const int k = (x * 7 + y * 13) % 11;
+        const uint32_t alpha = k < 3 ? 0 : (halfAlpha && k < 6) ? 0x80 + k : 0xFF;
+        pic.px.push_back(alpha << 24 | static_cast<uint32_t>(x * 1000 + y + 1));
+      }
+    const int img = Load(halfAlpha ? "half.png" : "opaque.png", pic,
+                         platform::kSharp, 1);
+    ASSERT_GT(img, 0);
+    for (const auto& at : {std::pair{0, 0}, std::pair{-50, -40},
+                           std::pair{17, 9}, std::pair{-3, 25}}) {
+      DrawAndCheck(img, pic, false, 0, at.first, at.second, 90, 60, 0);
+      if (HasFatalFailure()) return;
+    }
   }
 }
 
