@@ -1,8 +1,10 @@
 // SDL2 back end: shows the finished canvas and feeds input; all drawing
 // happens on the shared software canvas.
 #include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,9 @@ class SdlPlatform : public Platform {
   void OpenGraphicsWindow(int width, int height, int depth, int /*hertz*/,
                           int /*flags*/) override {
     DestroyWindow();
+    // A window's own surface is then the plain X framebuffer, not one
+    // kept by an OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
       std::exit(1);
@@ -56,29 +61,33 @@ class SdlPlatform : public Platform {
       height = 768;
     }
     const bool full = depth != 0;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 wflags = full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, width, height, wflags);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_ && window_)
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_) {
-      // The frame keeps its aspect in full screen; SDL maps the pointer
-      // back into frame pixels.
-      SDL_RenderSetLogicalSize(renderer_, width, height);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (full) {
+      // Made at the screen's place and size, so the window covers the
+      // screen even where no window manager makes it full screen.
+      SDL_Rect screen{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                      height};
+      SDL_GetDisplayBounds(0, &screen);
+      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+      window_ = SDL_CreateWindow(caption_.c_str(), screen.x, screen.y,
+                                 screen.w, screen.h,
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, width, height, 0);
     }
-    if (!window_ || !renderer_ || !texture_) {
+    canvas_.Resize(width, height);
+    // A window shows the frame 1:1 through its own surface; full screen
+    // (or a window without a surface) scales it with a renderer.
+    if (window_ && !full) surfaceShown_ = WrapCanvas();
+    if (window_ && !surfaceShown_) OpenRenderer(width, height);
+    if (!window_ || (!surfaceShown_ && !texture_)) {
       std::fprintf(stderr, "Cannot open the %dx%d screen: %s\n", width,
                    height, SDL_GetError());
       std::exit(1);
     }
-    canvas_.Resize(width, height);
     frameW_ = width;
     frameH_ = height;
-    nextFrame_ = 0;
+    frameEpoch_ = 0;
     Pump(true);
   }
 
@@ -96,10 +105,11 @@ class SdlPlatform : public Platform {
   void SetPointerPosition(int x, int y) override {
     pointerX_ = x;
     pointerY_ = y;
-    if (!window_ || !renderer_) return;
+    if (!window_) return;
     int wx = x, wy = y;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x),
-                              static_cast<float>(y), &wx, &wy);
+    if (renderer_)
+      SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x),
+                                static_cast<float>(y), &wx, &wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
     // Drop the motion the warp itself reports: the position is set.
     Pump(true);
@@ -110,6 +120,15 @@ class SdlPlatform : public Platform {
   void PresentFrame(int /*mode*/) override {
     Pump(true);
     EndFrameForClicks();
+    if (surfaceShown_) {
+      // The window's surface goes stale when the window changes size.
+      SDL_Surface* shown = SDL_GetWindowSurface(window_);
+      if (shown && WrapCanvas())
+        SDL_BlitSurface(canvasSurface_, nullptr, shown, nullptr);
+      Pace();
+      SDL_UpdateWindowSurface(window_);
+      return;
+    }
     if (!renderer_) return;
     SDL_UpdateTexture(texture_, nullptr, canvas_.pixels().data(),
                       canvas_.stride() * 4);
@@ -193,10 +212,48 @@ class SdlPlatform : public Platform {
     }
   }
 
+  // The canvas as a surface, in the window surface's own pixel layout when
+  // that differs from the canvas's only in the unused alpha, so the blit
+  // is a plain copy of rows. Made again if the canvas has moved.
+  bool WrapCanvas() {
+    const SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return false;
+    uint32_t* pixels = canvas_.pixels().data();
+    if (canvasSurface_ && canvasSurface_->pixels == pixels &&
+        canvasSurface_->w == canvas_.width() &&
+        canvasSurface_->h == canvas_.height())
+      return true;
+    if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
+    const Uint32 format = shown->format->format == SDL_PIXELFORMAT_RGB888
+                              ? SDL_PIXELFORMAT_RGB888
+                              : SDL_PIXELFORMAT_ARGB8888;
+    canvasSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, canvas_.width(), canvas_.height(), 32, canvas_.stride() * 4,
+        format);
+    if (!canvasSurface_) return false;
+    SDL_SetSurfaceBlendMode(canvasSurface_, SDL_BLENDMODE_NONE);
+    return true;
+  }
+
+  void OpenRenderer(int width, int height) {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_)
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return;
+    // The frame keeps its aspect in full screen; SDL maps the pointer back
+    // into frame pixels.
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_STREAMING, width, height);
+  }
+
   void DestroyWindow() {
+    if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    canvasSurface_ = nullptr;
+    surfaceShown_ = false;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -259,37 +316,42 @@ class SdlPlatform : public Platform {
     pointerY_ = y < 0 ? 0 : (y >= frameH_ ? frameH_ - 1 : y);
   }
 
-  // 60 frames a second by the clock, whatever the display's refresh.
+  static uint64_t NowNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<uint64_t>(t.tv_sec) * 1000000000u +
+           static_cast<uint64_t>(t.tv_nsec);
+  }
+
+  // 60 frames a second by the clock, whatever the display's refresh: frame
+  // n of a rhythm is due n/60 s after its start, slept for to the
+  // nanosecond rather than waited for in a loop.
   void Pace() {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 period = freq / 60;
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (nextFrame_ == 0 || now > nextFrame_ + period) {
+    constexpr uint64_t kSecond = 1000000000u;
+    const uint64_t now = NowNs();
+    ++frameIndex_;
+    uint64_t due = frameEpoch_ + frameIndex_ * kSecond / 60;
+    if (frameEpoch_ == 0 || now > due + kSecond / 60) {
       // First frame, or far behind: start the rhythm afresh.
-      nextFrame_ = now + period;
+      frameEpoch_ = now;
+      frameIndex_ = 0;
       return;
     }
-    while (now < nextFrame_) {
-      const Uint64 left = (nextFrame_ - now) * 1000 / freq;
-      if (left >= 2) SDL_Delay(static_cast<Uint32>(left - 1));
-      now = SDL_GetPerformanceCounter();
-      if (left < 2) {
-        // The last millisecond or so: a short sleep loop.
-        while (now < nextFrame_) {
-          SDL_Delay(0);
-          now = SDL_GetPerformanceCounter();
-        }
-      }
+    const timespec at{static_cast<time_t>(due / kSecond),
+                      static_cast<long>(due % kSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) ==
+           EINTR) {
     }
-    nextFrame_ += period;
   }
 
   SDL_Window* window_ = nullptr;
+  bool surfaceShown_ = false;
+  SDL_Surface* canvasSurface_ = nullptr;  // over the canvas's pixels
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int frameW_ = 1024, frameH_ = 768;
   Uint64 lastPump_ = ~Uint64{0};
-  Uint64 nextFrame_ = 0;
+  uint64_t frameEpoch_ = 0, frameIndex_ = 0;  // the rhythm, in ns
   int pointerX_ = 0, pointerY_ = 0;
   bool held_[3] = {false, false, false};
   // A press not yet seen by a frame's polls (kept until that frame ends).
