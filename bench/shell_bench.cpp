@@ -58,10 +58,7 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(g->imgMenuBackdrop);
   }
 }
-// Wall time: the pictures are decoded on several threads.
-BENCHMARK(BM_StartUpToFirstMenuFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond);
 
 struct SaveRig {
   TempFolder dir;

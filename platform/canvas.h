@@ -70,8 +70,11 @@ struct Image {
     int boxW = 0, boxH = 0;    // the turned box
     int next = -1;             // next form of the same frame and turn
     bool solid = false;        // every box row is one drawn run
+    struct RowRun {
+      int y, x, length;
+    };
     std::vector<uint32_t> pixels;  // boxW x boxH; drawn opaque, else 0
-    std::vector<Run> runs;         // drawn runs of each box row, in order
+    std::vector<RowRun> runs;      // drawn runs of the box, row by row
     std::vector<int> runsBegin;    // box row y: runs from [y]; boxH + 1
   };
   std::vector<Form> forms;

@@ -396,14 +396,16 @@ const Image::Form& FormOf(Image& img, size_t f, int quarter, int w, int h,
       }
       const int start = x;
       while (x < bw && (row[x] >> 31)) ++x;
-      fm.runs.push_back(Image::Run{start, x - start});
+      fm.runs.push_back(Image::Form::RowRun{y, start, x - start});
     }
   }
   fm.runsBegin[static_cast<size_t>(bh)] = static_cast<int>(fm.runs.size());
   fm.runs.shrink_to_fit();
   fm.solid = fm.runs.size() == static_cast<size_t>(bh) &&
              std::all_of(fm.runs.begin(), fm.runs.end(),
-                         [bw](const Image::Run& r) { return r.length == bw; });
+                         [bw](const Image::Form::RowRun& r) {
+                           return r.length == bw;
+                         });
   fm.next = img.formHead[key];
   img.formHead[key] = static_cast<int>(img.forms.size());
   img.formPixels += area;
@@ -427,20 +429,22 @@ void BlitForm(const Image::Form& fm, const Box& box, int X0, int Y0, int X1,
       CopyPixels(d, s + lo, hi - lo);
     return;
   }
-  const int* begin = fm.runsBegin.data() + by0;
-  const Image::Run* runs = fm.runs.data();
+  // The runs of the visible rows, in one sweep; (s, d) stand for box row
+  // by0, column lo.
+  const Image::Form::RowRun* run = fm.runs.data() + fm.runsBegin[by0];
+  const Image::Form::RowRun* end = fm.runs.data() + fm.runsBegin[by0 + rows];
   if (lo == 0 && hi == fm.boxW) {
-    for (int y = 0; y < rows; ++y, s += boxW, d += S)
-      for (int r = begin[y]; r < begin[y + 1]; ++r)
-        CopyPixels(d + runs[r].x, s + runs[r].x, runs[r].length);
+    for (; run < end; ++run) {
+      const size_t y = static_cast<size_t>(run->y - by0);
+      CopyPixels(d + y * S + run->x, s + y * boxW + run->x, run->length);
+    }
     return;
   }
-  for (int y = 0; y < rows; ++y, s += boxW, d += S) {
-    for (int r = begin[y]; r < begin[y + 1]; ++r) {
-      const int a = std::max(runs[r].x, lo);
-      const int b = std::min(runs[r].x + runs[r].length, hi);
-      if (a < b) CopyPixels(d + (a - lo), s + a, b - a);
-    }
+  for (; run < end; ++run) {
+    const int a = std::max(run->x, lo);
+    const int b = std::min(run->x + run->length, hi);
+    const size_t y = static_cast<size_t>(run->y - by0);
+    if (a < b) CopyPixels(d + y * S + (a - lo), s + y * boxW + a, b - a);
   }
 }
 
