@@ -46,18 +46,14 @@ void SweepDeadUnits(GameState& g) {
     for (int r = 0; r < kViewRows; ++r) {
       if (g.viewValues(c, r, slot::strength) >= 1) continue;
       // Ground, tiles, marks and aiMoved stay with the hex.
-      for (int k : {slot::spare0, slot::spare1, slot::unitId})
-        g.viewMap(c, r, k) = 0;
-      for (int k = slot::strengthCopy; k <= slot::ordersCopy; ++k)
-        g.viewMap(c, r, k) = 0;
-      for (int k = slot::shieldBottom; k <= slot::shieldRight; ++k)
-        g.viewMap(c, r, k) = 4;
-      for (int k = slot::shieldsHeld; k <= slot::rockets; ++k)
-        g.viewMap(c, r, k) = 0;
-      for (int k : {slot::spare0, slot::spare1, slot::unitIdCopy})
-        g.viewValues(c, r, k) = 0;
-      for (int k = slot::strength; k <= slot::spare29; ++k)
-        g.viewValues(c, r, k) = 0;
+      static_assert(slot::spare0 == 0 && slot::spare1 == 1 &&
+                    slot::unitId == 2 && slot::unitIdCopy == 2);
+      g.viewMap.FillSlots(c, r, slot::spare0, slot::unitId + 1, 0);
+      g.viewMap.FillSlots(c, r, slot::strengthCopy, slot::ordersCopy + 1, 0);
+      g.viewMap.FillSlots(c, r, slot::shieldBottom, slot::shieldRight + 1, 4);
+      g.viewMap.FillSlots(c, r, slot::shieldsHeld, slot::rockets + 1, 0);
+      g.viewValues.FillSlots(c, r, slot::spare0, slot::unitIdCopy + 1, 0);
+      g.viewValues.FillSlots(c, r, slot::strength, slot::spare29 + 1, 0);
     }
   }
 }

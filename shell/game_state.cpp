@@ -16,17 +16,12 @@ void CopyWindow(GameState& g) {
   for (int c = 0; c < kWindowCols; ++c) {
     for (int r = 0; r < kWindowRows; ++r) {
       const int x = g.viewCol + c, y = g.viewRow + r;
-      for (int k = 0; k < kViewMapSlots; ++k) {
-        if (ToView)
-          g.viewMap(c, r, k) = g.worldMap(x, y, k);
-        else
-          g.worldMap(x, y, k) = g.viewMap(c, r, k);
-      }
-      for (int k = 0; k < kViewValueSlots; ++k) {
-        if (ToView)
-          g.viewValues(c, r, k) = g.worldValues(x, y, k);
-        else
-          g.worldValues(x, y, k) = g.viewValues(c, r, k);
+      if (ToView) {
+        g.viewMap.CopySlots(c, r, g.worldMap, x, y, kViewMapSlots);
+        g.viewValues.CopySlots(c, r, g.worldValues, x, y, kViewValueSlots);
+      } else {
+        g.worldMap.CopySlots(x, y, g.viewMap, c, r, kViewMapSlots);
+        g.worldValues.CopySlots(x, y, g.viewValues, c, r, kViewValueSlots);
       }
     }
   }

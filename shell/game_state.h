@@ -2,6 +2,7 @@
 // the image handles. One GameState is one running game; tests build many.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,29 @@ class HexTable {
   }
   int32_t& operator()(int c, int r, int k) { return at(c, r, k); }
   int32_t operator()(int c, int r, int k) const { return get(c, r, k); }
+
+  // Slots [k0, k1) of hex (c, r) set to v, as at() would set them one by
+  // one: the part off the table is left alone.
+  void FillSlots(int c, int r, int k0, int k1, int32_t v) {
+    if (!Contains(c, r, 0)) return;
+    k0 = std::max(k0, 0);
+    k1 = std::min(k1, slots_);
+    if (k0 < k1)
+      std::fill(data_.begin() + Index(c, r, k0), data_.begin() + Index(c, r, k1),
+                v);
+  }
+  // Slots [0, n) of hex (c, r) set from hex (fc, fr) of `from`, as at()
+  // and get() would copy them one by one: a slot off `from` reads 0, one
+  // off this table is left alone.
+  void CopySlots(int c, int r, const HexTable& from, int fc, int fr, int n) {
+    if (!Contains(c, r, 0) || n <= 0) return;
+    if (from.Contains(fc, fr, 0) && n <= slots_ && n <= from.slots_) {
+      std::copy_n(from.data_.begin() + from.Index(fc, fr, 0), n,
+                  data_.begin() + Index(c, r, 0));
+      return;
+    }
+    for (int k = 0; k < n; ++k) at(c, r, k) = from.get(fc, fr, k);
+  }
 
   int cols() const { return cols_; }
   int rows() const { return rows_; }

@@ -32,6 +32,43 @@ TEST(HexTable, OutsideReadsZeroAndDropsWrites) {
   for (int32_t v : g.viewMap.raw()) EXPECT_TRUE(v == 0 || v == 7);
 }
 
+// Range fills and copies do what their slots one by one through the
+// accessor do, off the tables and past their slots included.
+TEST(HexTable, SlotRangesActAsTheirSlotsOneByOne) {
+  auto patterned = [](int cols, int rows, int slots, int32_t base) {
+    HexTable t(cols, rows, slots);
+    for (size_t i = 0; i < t.raw().size(); ++i)
+      t.raw()[i] = base + static_cast<int32_t>(i);
+    return t;
+  };
+  const HexTable from = patterned(4, 3, 5, 1000);
+  struct Copy {
+    int c, r, fc, fr, n;
+  };
+  for (const Copy& k : {Copy{1, 2, 3, 0, 5}, Copy{0, 0, 3, 2, 3},
+                        Copy{1, 1, 4, 0, 5}, Copy{1, 1, 0, -1, 2},
+                        Copy{-1, 0, 0, 0, 5}, Copy{2, 1, 1, 1, 7},
+                        Copy{2, 1, 1, 1, 9}, Copy{3, 2, 0, 0, 0}}) {
+    HexTable fast = patterned(5, 4, 7, -1), slow = fast;
+    fast.CopySlots(k.c, k.r, from, k.fc, k.fr, k.n);
+    for (int s = 0; s < k.n; ++s) slow(k.c, k.r, s) = from(k.fc, k.fr, s);
+    EXPECT_EQ(fast.raw(), slow.raw())
+        << k.c << "," << k.r << " from " << k.fc << "," << k.fr << " n " << k.n;
+  }
+  struct Fill {
+    int c, r, k0, k1;
+  };
+  for (const Fill& f : {Fill{1, 2, 2, 5}, Fill{0, 0, -3, 2}, Fill{4, 3, 5, 9},
+                        Fill{5, 0, 0, 7}, Fill{2, -1, 0, 7}, Fill{1, 1, 4, 4},
+                        Fill{1, 1, 6, 2}, Fill{1, 1, 5, 9}}) {
+    HexTable fast = patterned(5, 4, 7, 1), slow = fast;
+    fast.FillSlots(f.c, f.r, f.k0, f.k1, -9);
+    for (int s = f.k0; s < f.k1; ++s) slow(f.c, f.r, s) = -9;
+    EXPECT_EQ(fast.raw(), slow.raw())
+        << f.c << "," << f.r << " slots " << f.k0 << ".." << f.k1;
+  }
+}
+
 TEST(HexTable, LayoutIsColumnRowSlot) {
   GameState g;
   g.worldMap(2, 3, 4) = 1;
