@@ -323,26 +323,18 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
 }
 
 // Short copies without a call into the library (most runs are a few
-// dozen pixels): blocks of four, the last block overlapping the one
-// before it rather than a pixel at a time.
-template <int N>
-inline void CopyFixed(uint32_t* d, const uint32_t* s) {
-  std::memcpy(d, s, N * 4);
-}
-
-template <int... N>
-inline bool CopyShort(uint32_t* d, const uint32_t* s, int n,
-                      std::integer_sequence<int, N...>) {
-  return ((n == N ? (CopyFixed<N>(d, s), true) : false) || ...);
-}
-
+// dozen pixels, many of the hex grid's one or two): blocks of four, the
+// last one overlapping the one before rather than a pixel at a time.
 inline void CopyPixels(uint32_t* d, const uint32_t* s, int n) {
-  if (n <= 32) {
-    CopyShort(d, s, n, std::make_integer_sequence<int, 33>{});
-    return;
+  if (n >= 4) {
+    for (int k = 0; k + 4 < n; k += 4) std::memcpy(d + k, s + k, 16);
+    std::memcpy(d + n - 4, s + n - 4, 16);
+  } else if (n >= 2) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 2, s + n - 2, 8);
+  } else if (n == 1) {
+    *d = *s;
   }
-  for (int k = 0; k + 4 < n; k += 4) std::memcpy(d + k, s + k, 16);
-  std::memcpy(d + n - 4, s + n - 4, 16);
 }
 
 // Forms larger than this are not kept (a rare big stretch would cost more
