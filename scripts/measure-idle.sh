@@ -7,27 +7,17 @@
 # The program defaults to build/bin/skirmish (build it first, e.g. with
 # ./play.sh or ./test.sh). Installs Xvfb, openbox, xdotool and xwd if missing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-program=build/bin/skirmish
-if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then program="$1"; shift; fi
+root="$(cd "$(dirname "$0")/.." && pwd)"
+program="$root/build/bin/skirmish"
+if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then program="$(realpath "$1")"; shift; fi
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+cd "$root"
 
-packages=(xvfb openbox xdotool x11-apps x11-utils python3 libsdl2-dev g++)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+scripts/install-deps.sh xvfb openbox xdotool x11-apps x11-utils python3 libsdl2-dev g++
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # shellcheck disable=SC2046
 g++ -O2 -shared -fPIC -o "$work/frame_clock.so" scripts/frame_clock.cpp \
     $(pkg-config --cflags sdl2) -ldl
-python3 scripts/measure_idle.py "$(realpath "$program")" "$work/frame_clock.so" "$@"
+python3 scripts/measure_idle.py "$program" "$work/frame_clock.so" "$@"
