@@ -159,7 +159,9 @@ TEST(Reset, SetsResetValuesAndKeepsTheKeptOnes) {
   g.saveTimer = 5;
   g.escAnswer = 0;
   g.showHexGrid = 0;
-  g.msgLine3 = "x";
+  // From a string, not a literal: GCC 12 misreads the literal assignment
+  // as an overlapping copy (-Wrestrict).
+  g.msgLine3 = std::string("x");
   g.showHeroes = 1;
   g.showFacingArrows = 1;
   g.empTimer1 = 8;
