@@ -1,7 +1,10 @@
 // Start-up to the first menu frame, and a SAVE and a LOAD of a whole
 // battlefield, on the headless platform.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -82,6 +85,28 @@ void BM_SaveBattlefield(benchmark::State& state) {
   if (rig.g->msgLine2 != "SAVEING") state.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveBattlefield)->Unit(benchmark::kMillisecond);
+
+// The floor SAVE is measured against: the same number of bytes written,
+// synced and renamed over the old file, with nothing else.
+void BM_PlainWriteSyncRename(benchmark::State& state) {
+  TempFolder dir;
+  const std::string partial = dir.root() + "/save.dat.tmp";
+  const std::string path = dir.root() + "/save.dat";
+  const std::vector<uint8_t> bytes(static_cast<size_t>(game::kBattlefieldBytes), 7);
+  for (auto _ : state) {
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0 &&
+              ::write(fd, bytes.data(), bytes.size()) ==
+                  static_cast<ssize_t>(bytes.size()) &&
+              ::fsync(fd) == 0;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(partial.c_str(), path.c_str()) != 0) {
+      state.SkipWithError("write, sync or rename failed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PlainWriteSyncRename)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBattlefield(benchmark::State& state) {
   SaveRig rig;

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <unistd.h>
+
 #include <utility>
 
 namespace platform {
@@ -70,6 +72,12 @@ void WriteStream::WriteBytes(const void* data, size_t size) {
 
 bool WriteStream::StreamFlush() {
   if (!file_ || std::fflush(file_) != 0) ok_ = false;
+  return ok_;
+}
+
+bool WriteStream::StreamSync() {
+  if (!file_ || std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0)
+    ok_ = false;
   return ok_;
 }
 

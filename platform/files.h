@@ -39,6 +39,9 @@ class WriteStream {
   void StreamWriteInt32(int32_t value);
   void WriteBytes(const void* data, size_t size);
   bool StreamFlush();
+  // Flushes and forces the bytes onto the disk, so that they outlive a
+  // power cut; false if either fails.
+  bool StreamSync();
   // Returns false if any write, the flush or the close failed.
   bool StreamClose();
   bool ok() const { return ok_; }

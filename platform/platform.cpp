@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -704,7 +705,17 @@ std::optional<WriteStream> Platform::OpenFileForWriting(std::string_view path) {
 }
 
 bool Platform::RenameFile(std::string_view from, std::string_view to) {
-  return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+  const std::string target = ResolvePath(to);
+  if (std::rename(ResolvePath(from).c_str(), target.c_str()) != 0) return false;
+  // Until the folder is synced, a power cut may bring back the old entry.
+  std::string folder = target.substr(0, target.rfind('/') + 1);
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // EINVAL: a file system that cannot sync a folder; nothing more to do.
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
 }
 
 bool Platform::RemoveFile(std::string_view path) {

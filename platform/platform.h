@@ -110,7 +110,8 @@ class Platform {
   std::optional<ReadStream> OpenFileForReading(std::string_view path);
   std::optional<ReadStream> OpenStreamForReading(std::string_view path);
   std::optional<WriteStream> OpenFileForWriting(std::string_view path);
-  // Replaces `to` by `from` in one step (for safe saving).
+  // Replaces `to` by `from` in one step (for safe saving), and forces the
+  // folder's new entry onto the disk; false if either fails.
   bool RenameFile(std::string_view from, std::string_view to);
   bool RemoveFile(std::string_view path);
   // Game path to a host path: "\" becomes "/", relative to the program

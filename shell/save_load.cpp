@@ -11,16 +11,17 @@ void HandleSaveButton(GameState& g, Platform& p) {
   const std::string folder = ScenarioFolder(g.menuChoice);
   const std::string path = folder + "save.dat";
   const std::string partial = folder + "save.dat.tmp";
-  // The new file replaces the old one only once it is complete, so a
-  // failed save never costs the player the game saved before.
+  // The new file replaces the old one only once it is complete and on the
+  // disk, so neither a failed save nor a power cut costs the player the
+  // game saved before.
   auto s = p.OpenFileForWriting(partial);
   SaveWindow(g);
   bool saved = false;
   if (s) {
     WriteBattlefield(g, *s);
-    const bool flushed = s->StreamFlush();
+    const bool synced = s->StreamSync();
     const bool closed = s->StreamClose();
-    saved = flushed && closed && p.RenameFile(partial, path);
+    saved = synced && closed && p.RenameFile(partial, path);
     if (!saved) p.RemoveFile(partial);
   }
   g.saveTimer = 0;

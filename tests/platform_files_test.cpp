@@ -99,6 +99,30 @@ TEST(PlatformFiles, FailuresAreReportedNotHidden) {
   EXPECT_FALSE(p.RemoveFile("a.dat"));
 }
 
+TEST(PlatformFiles, SyncAndRenameReportWhetherTheBytesReachedTheDisk) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  std::filesystem::create_directories(dir / "sub");
+  auto w = p.OpenFileForWriting(".\\sub\\a.tmp");
+  ASSERT_TRUE(w.has_value());
+  w->StreamWriteInt32(7);
+  EXPECT_TRUE(w->StreamSync());
+  EXPECT_TRUE(w->StreamClose());
+  EXPECT_FALSE(w->StreamSync());  // closed
+  // The folder of the new name is synced too, wherever it lies.
+  EXPECT_TRUE(p.RenameFile(".\\sub\\a.tmp", ".\\sub\\a.dat"));
+  EXPECT_EQ(p.OpenFileForReading("sub/a.dat")->StreamReadInt32(), 7);
+  EXPECT_TRUE(p.RenameFile(".\\sub\\a.dat", "a.dat"));
+
+  // Bytes the device refuses: the buffered write looked fine, the sync not.
+  std::filesystem::create_symlink("/dev/full", dir / "full.dat");
+  auto full = p.OpenFileForWriting("full.dat");
+  ASSERT_TRUE(full.has_value());
+  full->StreamWriteInt32(7);
+  EXPECT_FALSE(full->StreamSync());
+  EXPECT_FALSE(full->StreamClose());
+}
+
 TEST(PlatformFiles, GamePathsResolveInTheProgramFolderExactCaseFirst) {
   TempDir dir;
   platform::HeadlessPlatform p(dir.path());
