@@ -51,6 +51,7 @@ void HeadlessPlatform::PresentFrame(int /*mode*/) {
     }
   }
   ++framesPresented_;
+  pollsThisFrame_ = 0;
   if (framesPresented_ > maxFrames_) {
     throw HeadlessBudgetExceeded(
         "headless run exceeded its budget of " + std::to_string(maxFrames_) +
@@ -231,6 +232,11 @@ void HeadlessPlatform::Poll() {
         "headless run exceeded its budget of " + std::to_string(maxPolls_) +
         " input polls at frame " + std::to_string(framesPresented_) +
         " (a loop waiting for input the script never gives?)");
+  }
+  if (++pollsThisFrame_ > maxPollsPerFrame_ && maxPollsPerFrame_ >= 0) {
+    throw HeadlessBudgetExceeded(
+        "frame " + std::to_string(framesPresented_ + 1) + " polled input " +
+        std::to_string(maxPollsPerFrame_) + " times without being presented");
   }
   if (!events_.empty() && events_.front().frame <= framesPresented_)
     ApplyDueEvents();

@@ -79,6 +79,9 @@ class HeadlessPlatform : public Platform {
 
   // Stops the run with HeadlessBudgetExceeded past these limits.
   void SetBudget(int maxFrames, long long maxPolls);
+  // The same for one frame: more input polls than this between two
+  // presents means a loop that never returns to the screen.
+  void SetPollsPerFrameLimit(long long maxPolls) { maxPollsPerFrame_ = maxPolls; }
 
   int FramesPresented() const { return framesPresented_; }
   // Texts drawn since the last present / in the last presented frame.
@@ -126,6 +129,8 @@ class HeadlessPlatform : public Platform {
   int maxFrames_ = 100000;
   long long maxPolls_ = 2000000000LL;
   long long polls_ = 0;
+  long long maxPollsPerFrame_ = -1;  // none
+  long long pollsThisFrame_ = 0;
   int pointerX_ = 0, pointerY_ = 0;
   bool held_[3] = {false, false, false};
   bool releaseOnWait_[3] = {false, false, false};

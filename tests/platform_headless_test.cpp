@@ -137,6 +137,18 @@ TEST(PlatformHeadless, BudgetsStopRunawayLoops) {
     }
   };
   EXPECT_THROW(waitForEsc(), HeadlessBudgetExceeded);
+
+  // The per-frame limit counts from the last present only.
+  HeadlessPlatform r;
+  r.SetPollsPerFrameLimit(3);
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i < 3; ++i) r.PointerX();
+    r.PresentFrame();
+  }
+  r.PointerX();
+  r.PointerX();
+  r.PointerX();
+  EXPECT_THROW(r.PointerX(), HeadlessBudgetExceeded);
 }
 
 TEST(PlatformHeadless, FramesTextsHookAndClock) {
