@@ -23,11 +23,13 @@ namespace vk = platform::vk;
 
 // Frames of random play before the closing SAVE and LOAD.
 constexpr int kRandomFrames = 2000;
+// The computer's turn replays its moves window by window, up to a couple
+// of minutes at 60 frames a second on the large maps (about 5,000 frames
+// on the generated ones).
+constexpr int kComputerTurnFrameLimit = 10000;
 // Enough for a computer turn begun at the last random frame, the way back
 // to play, the SAVE, the LOAD and the way out.
-constexpr int kClosingFrames = 6000;
-// A computer turn on the generated maps presents a few thousand frames.
-constexpr int kComputerTurnFrameLimit = 8000;
+constexpr int kClosingFrames = kComputerTurnFrameLimit + 1000;
 // The busiest frames here poll some ten thousand times; opportunity fire
 // over the widest box a file can ask for, about three million.
 constexpr long long kPollsPerFrameLimit = 10'000'000;
@@ -167,6 +169,8 @@ class Soak {
 
   void RandomPlay(HeadlessPlatform& h, int frame) {
     if (Chance(15)) h.PressKey(kKeys[Roll(std::size(kKeys))]);
+    // A key held down: its auto-repeats, which only the arrows act on.
+    if (Chance(5)) h.RepeatKey(kKeys[Roll(std::size(kKeys))], 1 + Roll(4));
     if (Chance(1)) h.PressKey(vk::kEsc);
     if (frame < dragEnds_) return;
     if (Chance(30)) h.SetPointer(Roll(1024), Roll(768));
