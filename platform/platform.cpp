@@ -708,8 +708,9 @@ bool Platform::RenameFile(std::string_view from, std::string_view to) {
   const std::string target = ResolvePath(to);
   if (std::rename(ResolvePath(from).c_str(), target.c_str()) != 0) return false;
   // Until the folder is synced, a power cut may bring back the old entry.
-  std::string folder = target.substr(0, target.rfind('/') + 1);
-  if (folder.empty()) folder = ".";
+  const size_t slash = target.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   // EINVAL: a file system that cannot sync a folder; nothing more to do.
