@@ -34,7 +34,9 @@ void WritePicture(const fs::path& path, int w, int h, int cellW, int cellH,
                           (cx + cellH - 1 - cy < cellW / 5) ||
                           (cellW - 1 - cx + cellH - 1 - cy < cellW / 5);
       px[static_cast<size_t>(y) * w + x] =
-          corner ? 0u : colour + static_cast<uint32_t>((x / cellW) * 7 + (y / cellH) * 3);
+          corner ? 0u
+                 : colour +
+                       static_cast<uint32_t>((x / cellW) * 7 + (y / cellH) * 3);
     }
   platform::WritePngFile(path.string(), w, h, px);
 }
@@ -53,13 +55,13 @@ void WriteStandInArtwork(const fs::path& dir) {
   whole("rocket.png", 33, 22, 0xFFC08040);
   whole("mapbut.png", 33, 22, 0xFF4080C0);
   whole("arrow.png", 20, 20, 0xFFF0F0F0);
-  for (const char* n : {"save.PNG", "load.PNG", "done.PNG", "endturn.png",
-                        "endturn2.png"})
+  for (const char* n :
+       {"save.PNG", "load.PNG", "done.PNG", "endturn.png", "endturn2.png"})
     whole(n, 45, 29, 0xFF505060);
   whole("back.png", 45, 30, 0xFF505060);
-  for (const char* n : {"he.png", "a.png", "m.png", "s.png", "ral.png",
-                        "str.png", "mc.png", "ran.png", "fflags.png",
-                        "staw.png", "don2.png"})
+  for (const char* n :
+       {"he.png", "a.png", "m.png", "s.png", "ral.png", "str.png", "mc.png",
+        "ran.png", "fflags.png", "staw.png", "don2.png"})
     whole(n, 26, 45, 0xFF306030);
   for (const char* n : {"spip1.png", "spip2.png", "spip3.png", "spip4.png"})
     whole(n, 4, 4, 0xFFE0C020);
@@ -105,7 +107,8 @@ struct Scene {
       for (int r = 0; r < game::kWindowRows; ++r) {
         auto& m = g->viewMap;
         auto& v = g->viewValues;
-        const int id = (c + r) % 2 ? 2 + (c * 7 + r) % 47 : 51 + (c + r * 3) % 47;
+        const int id =
+            (c + r) % 2 ? 2 + (c * 7 + r) % 47 : 51 + (c + r * 3) % 47;
         m(c, r, slot::unitId) = id;
         v(c, r, slot::unitIdCopy) = id;
         v(c, r, slot::strength) = 40 + (c + r) % 30;
@@ -165,11 +168,23 @@ void BM_Step(benchmark::State& state) {
     benchmark::DoNotOptimize(s.p->canvas().pixels().data());
   }
 }
-BENCHMARK(BM_Step<game::DrawBackdrop>)->Name("DrawBackdrop")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step<game::DrawPanelControls>)->Name("DrawPanelControls")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step<game::DrawHexLayer>)->Name("DrawHexLayer")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step<game::DrawGroundLayer>)->Name("DrawGroundLayer")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step<game::DrawUnitLayer>)->Name("DrawUnitLayer")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Step<game::DrawListMarks>)->Name("DrawListMarks")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<game::DrawBackdrop>)
+    ->Name("DrawBackdrop")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<game::DrawPanelControls>)
+    ->Name("DrawPanelControls")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<game::DrawHexLayer>)
+    ->Name("DrawHexLayer")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<game::DrawGroundLayer>)
+    ->Name("DrawGroundLayer")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<game::DrawUnitLayer>)
+    ->Name("DrawUnitLayer")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<game::DrawListMarks>)
+    ->Name("DrawListMarks")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

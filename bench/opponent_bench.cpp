@@ -37,9 +37,8 @@ void BM_WholeComputerTurn(benchmark::State& state) {
   auto start = std::make_unique<game::GameState>();
   {
     platform::HeadlessPlatform probe(SKIRMISH_PROGRAM_DIR);
-    const bool generated =
-        game::test::LoadGeneratedScenario(*start, probe,
-                                          game::test::Pick::kMostUnits);
+    const bool generated = game::test::LoadGeneratedScenario(
+        *start, probe, game::test::Pick::kMostUnits);
     if (!generated) game::test::BuildFixtureWorld(*start);
     state.SetLabel(generated ? "busiest generated scenario" : "fixture world");
   }

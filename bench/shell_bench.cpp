@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 class TempFolder {
  public:
   TempFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "skirmish-bench-XXXXXX").string();
+    std::string tmpl =
+        (fs::temp_directory_path() / "skirmish-bench-XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (char* made = ::mkdtemp(buf.data())) root_ = made;
@@ -92,7 +93,8 @@ void BM_PlainWriteSyncRename(benchmark::State& state) {
   TempFolder dir;
   const std::string partial = dir.root() + "/save.dat.tmp";
   const std::string path = dir.root() + "/save.dat";
-  const std::vector<uint8_t> bytes(static_cast<size_t>(game::kBattlefieldBytes), 7);
+  const std::vector<uint8_t> bytes(static_cast<size_t>(game::kBattlefieldBytes),
+                                   7);
   for (auto _ : state) {
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     bool ok = fd >= 0 &&

@@ -154,9 +154,10 @@ void DrawPageBody(GameState& g, Platform& p, const BonusFactors& factors) {
   const HexTable& w = g.worldMap;
   const auto ground = [&](int c, int r) { return w(c, r, slot::ground); };
   const auto id = [&](int c, int r) { return w(c, r, slot::unitId); };
-  const int held = CountWorld([&](int c, int r) { return ground(c, r) == ground::kObjective0; });
-  const int enemyHeld =
-      CountWorld([&](int c, int r) { return ground(c, r) == ground::kObjective1; });
+  const int held = CountWorld(
+      [&](int c, int r) { return ground(c, r) == ground::kObjective0; });
+  const int enemyHeld = CountWorld(
+      [&](int c, int r) { return ground(c, r) == ground::kObjective1; });
   p.DrawTextAt("Victory Objectives Held = " + IntToText(held) +
                    "  Enemy Victory Objectives Held = " + IntToText(enemyHeld),
                100, 290);
@@ -174,11 +175,10 @@ void DrawPageBody(GameState& g, Platform& p, const BonusFactors& factors) {
   const auto hero = [&](int c, int r) {
     return HeroScoreAt(w, c, r, g.shieldsOff) > 10;
   };
-  const int heroes = CountWorld([&](int c, int r) {
-    return hero(c, r) && unit::IsSide0(id(c, r));
-  });
-  const int enemyHeroes =
-      CountWorld([&](int c, int r) { return hero(c, r) && id(c, r) > unit::kLast0; });
+  const int heroes = CountWorld(
+      [&](int c, int r) { return hero(c, r) && unit::IsSide0(id(c, r)); });
+  const int enemyHeroes = CountWorld(
+      [&](int c, int r) { return hero(c, r) && id(c, r) > unit::kLast0; });
   p.DrawTextAt("Total Heroes = " + IntToText(heroes) +
                    "  Enemy Heroes = " + IntToText(enemyHeroes),
                100, 330);

@@ -80,9 +80,8 @@ int HeroScoreAt(const HexTable& map, int c, int r, int shieldsOff) {
                   2LL * map(c, r, slot::failedAttacks) -
                   3LL * map(c, r, slot::hitsReceived);
   if (shieldsOff == 0) score += 2LL * map(c, r, slot::shieldsHeld);
-  return static_cast<int>(
-      std::clamp<int64_t>(score, std::numeric_limits<int>::min(),
-                          std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<int64_t>(
+      score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int HeroScore(const GameState& g, int c, int r) {
@@ -103,7 +102,8 @@ void DrawBackdrop(GameState& g, Platform& p) {
     for (int q = 1; q <= 24; ++q) {
       const int x = 22 + 40 * (q - 1), y = 20 * row;
       p.DrawImageFrame(g.imgBaseHex, x, y, 0);
-      if (row == 33 && q < 24) p.DrawImageFrame(g.imgBaseHex, x + 20, y + 10, 0);
+      if (row == 33 && q < 24)
+        p.DrawImageFrame(g.imgBaseHex, x + 20, y + 10, 0);
       if (q == 24) p.DrawImageFrame(g.imgBaseHex2, x + 20, y + 10, 0);
     }
   }
@@ -165,11 +165,12 @@ void DrawPanelControls(GameState& g, Platform& p) {
                            g.imgToggleStrength, g.imgToggleGround,
                            g.imgToggleRange,    g.imgToggleFlags,
                            g.imgToggleDials,    g.imgToggleHeroes};
-  const int flags[10] = {g.listLowOrders,   g.listNoMoves,   g.listNoAttacks,
-                         g.listLowMorale,   g.listLowStrength,
-                         g.showAllGround,   g.showRangeBox,  g.showFlags,
-                         g.showDials,       g.showHeroes};
-  for (int n = 0; n < 10; ++n) p.DrawImageFrame(toggles[n], 993, 20 + 50 * n, 0);
+  const int flags[10] = {g.listLowOrders, g.listNoMoves,     g.listNoAttacks,
+                         g.listLowMorale, g.listLowStrength, g.showAllGround,
+                         g.showRangeBox,  g.showFlags,       g.showDials,
+                         g.showHeroes};
+  for (int n = 0; n < 10; ++n)
+    p.DrawImageFrame(toggles[n], 993, 20 + 50 * n, 0);
 
   if (g.side == 0) p.DrawImageFrame(g.imgEndTurn, 929, 736, 0);
   if (g.side == 1) p.DrawImageFrame(g.imgEndTurn2, 929, 736, 0);

@@ -36,8 +36,10 @@ void DrawWorld(GameState& g, Platform& p) {
     const int id = w(c, r, slot::unitId);
     if (ground == ground::kObjective0 || ground == ground::kObjective1)
       p.DrawImageFrameStretched(g.imgMark2, x, y, 8, 8, 0);
-    if (id > 0 && id < unit::kNeutral) p.DrawImageFrameStretched(g.imgMark6, x, y, 6, 6, 0);
-    if (id > unit::kRocketChit) p.DrawImageFrameStretched(g.imgMark1, x, y, 6, 6, 0);
+    if (id > 0 && id < unit::kNeutral)
+      p.DrawImageFrameStretched(g.imgMark6, x, y, 6, 6, 0);
+    if (id > unit::kRocketChit)
+      p.DrawImageFrameStretched(g.imgMark1, x, y, 6, 6, 0);
   });
 }
 

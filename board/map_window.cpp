@@ -116,7 +116,8 @@ void DrawHexLayer(GameState& g, Platform& p) {
     if (tgt > 0) DrawTile(g, p, c, y, tgt);
 
     if (g.showTerrainLabels == 1) {
-      const char* label = tile::BlocksSight(tile) ? "Los" : tile::TemLabel(tile);
+      const char* label =
+          tile::BlocksSight(tile) ? "Los" : tile::TemLabel(tile);
       if (label) p.DrawTextAt(label, CellX(c), y);
     }
   });
@@ -126,8 +127,7 @@ void DrawGroundLayer(GameState& g, Platform& p) {
   ForEachBoardHex([&](int c, int r) {
     const int y = HexY(c, r);
     const int ground = g.viewMap(c, r, slot::ground);
-    if (ground > ground::kLastRuleCode ||
-        (ground > 0 && g.showAllGround == 1))
+    if (ground > ground::kLastRuleCode || (ground > 0 && g.showAllGround == 1))
       p.DrawImageFrameStretched(g.imgGround, CellX(c), y, 20, 20, ground);
     if (g.showTerrainLabels == 1) {
       if (ground == ground::kWall) p.DrawTextAt("Wal", CellX(c), y);
@@ -207,10 +207,12 @@ void DrawListMarks(GameState& g, Platform& p) {
   // Objectives are flagged only on the player's turn.
   if (g.showFlags == 1 && g.side == 0) {
     ForEachBoardHex([&](int c, int r) {
-      if (g.viewMap(c, r, slot::ground) == ground::kObjective1) mark(g.imgMark1, c, r);
+      if (g.viewMap(c, r, slot::ground) == ground::kObjective1)
+        mark(g.imgMark1, c, r);
     });
     ForEachBoardHex([&](int c, int r) {
-      if (g.viewMap(c, r, slot::ground) == ground::kObjective0) mark(g.imgMark6, c, r);
+      if (g.viewMap(c, r, slot::ground) == ground::kObjective0)
+        mark(g.imgMark6, c, r);
     });
   }
 }

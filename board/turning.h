@@ -10,7 +10,10 @@ inline bool TurnedSquareCorner(int facing, int size, int& x, int& y) {
   switch (facing) {
     case 0: return true;
     case 90: x += size; return true;
-    case 180: x += size; y += size; return true;
+    case 180:
+      x += size;
+      y += size;
+      return true;
     case 270: y += size; return true;
     default: return false;
   }

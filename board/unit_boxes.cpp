@@ -172,7 +172,8 @@ void HandleBoxControls(GameState& g, Platform& p, const BoxLayout& b, int box,
   if (buttonsLive) {
     const auto id = [&] { return g.viewMap(c, r, slot::unitId); };
     // Only side 0's own units (not the rocket chit) carry the bomb.
-    if (id() < unit::kRocketChit && Clicked(p, 1, b.empArea) && EmpTimer(g, box) < 1)
+    if (id() < unit::kRocketChit && Clicked(p, 1, b.empArea) &&
+        EmpTimer(g, box) < 1)
       DetonateEmpBomb(g, p, c, r, box);
     if (id() < 101 && Clicked(p, 2, b.facingArea)) TurnFacingClockwise(g, c, r);
     if (id() < 101 && Clicked(p, 2, b.shieldArea)) TurnShields(g, c, r, false);

@@ -56,11 +56,8 @@ void DrawPicture(GameState& g, Platform& p, int c, int r, int px, int py) {
       angle = 180;
       x += 200;
       break;
-    case 180:
-      angle = 270;
-      break;
-    default:
-      return;
+    case 180: angle = 270; break;
+    default: return;
   }
   p.SetDrawRotation(angle);
   p.DrawImageFrame(g.imgShields, x, y,

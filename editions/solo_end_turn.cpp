@@ -12,8 +12,7 @@ namespace {
 // become side 0's.
 constexpr int kParked = 214;
 
-void ExchangeObjectivesIn(HexTable& map, HexTable& values, int cols,
-                          int rows) {
+void ExchangeObjectivesIn(HexTable& map, HexTable& values, int cols, int rows) {
   for (HexTable* t : {&map, &values}) {
     for (int c = 0; c < cols; ++c)
       for (int r = 0; r < rows; ++r) {

@@ -9,10 +9,10 @@ namespace game {
 namespace {
 
 struct Dial {
-  int x, y;        // box origin
+  int x, y;  // box origin
   int labelX, labelY;
   const char* label;
-  int slot;        // value slot stored on OK
+  int slot;  // value slot stored on OK
 };
 
 struct Page {
@@ -68,8 +68,8 @@ void RunPage(GameState& g, Platform& p, const Page& page) {
       p.DrawImageFrame(g.imgNumBox, dial.x, dial.y, 0);
       for (int n = 0; n < 3; ++n) {
         int& digit = digits[d][n];
-        p.DrawImageFrame(g.imgDigit[digit], dial.x + 10 + 49 * n,
-                         dial.y + 44, 0);
+        p.DrawImageFrame(g.imgDigit[digit], dial.x + 10 + 49 * n, dial.y + 44,
+                         0);
         const int x0 = dial.x + 7 + 49 * n, x1 = dial.x + 55 + 49 * n;
         if (Pressed(p, x0, x1, dial.y + 104, dial.y + 134))
           digit = (digit + 1) % 10;
@@ -82,9 +82,10 @@ void RunPage(GameState& g, Platform& p, const Page& page) {
         60, 10);
     p.DrawTextAt(std::string(67, '_'), 60, 16);
     if (page.first)
-      p.DrawTextAt("!!!!!THE FIRST! DIAL STRENGTH MUST BE SET OR ALL VALUES "
-                   "WILL CANCEL!!!!!!",
-                   280, 220);
+      p.DrawTextAt(
+          "!!!!!THE FIRST! DIAL STRENGTH MUST BE SET OR ALL VALUES "
+          "WILL CANCEL!!!!!!",
+          280, 220);
     for (const Dial& dial : page.dials)
       p.DrawTextAt(dial.label, dial.labelX, dial.labelY);
     p.DrawImageFrame(g.imgOkGo, 500, 500, 0);
@@ -106,7 +107,8 @@ void RunPage(GameState& g, Platform& p, const Page& page) {
   if (!(page.first && value[0] == 0)) {
     if (page.first)
       g.viewValues(c, r, slot::unitIdCopy) = g.viewMap(c, r, slot::unitId);
-    for (int d = 0; d < 4; ++d) g.viewValues(c, r, page.dials[d].slot) = value[d];
+    for (int d = 0; d < 4; ++d)
+      g.viewValues(c, r, page.dials[d].slot) = value[d];
     if (!page.first) {
       g.viewValues(c, r, slot::movesLeft) = value[1];
       g.viewValues(c, r, slot::attacksLeft) = value[3];

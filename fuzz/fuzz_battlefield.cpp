@@ -41,9 +41,9 @@ struct Rig {
   Rig() {
     const std::string folder = game::ScenarioFolder(kScenario);
     fuzz::LinkGenerated("grafix");
-    for (const char* name : {"board.PNG", "55x55chits.PNG", "55x55chits2.PNG",
-                             "hextiles.PNG", "55x55ground.PNG", "savedata.dat",
-                             "shield.txt"})
+    for (const char* name :
+         {"board.PNG", "55x55chits.PNG", "55x55chits2.PNG", "hextiles.PNG",
+          "55x55ground.PNG", "savedata.dat", "shield.txt"})
       fuzz::LinkGenerated(folder + name);
     p = std::make_unique<HeadlessPlatform>(fuzz::ScratchFolder());
     savePath = p->ResolvePath(folder + "save.dat");
@@ -82,7 +82,8 @@ struct Rig {
       for (size_t at = 0; at + 8 <= size; at += 8) {
         uint32_t index;
         std::memcpy(&index, data + at, 4);
-        std::memcpy(&file[4 * static_cast<size_t>(index % ints)], data + at + 4, 4);
+        std::memcpy(&file[4 * static_cast<size_t>(index % ints)], data + at + 4,
+                    4);
       }
     } else {
       file.insert(file.end(), data, data + size);
@@ -105,10 +106,11 @@ struct Rig {
       int32_t v;
       std::memcpy(&v, &file[4 * i], 4);
       const size_t k = i % game::kWorldSlots;
-      const bool mark = i < map.size() &&
-                        (k == game::slot::selectedMark || k == game::slot::targetMark);
+      const bool mark = i < map.size() && (k == game::slot::selectedMark ||
+                                           k == game::slot::targetMark);
       if ((i < map.size() ? map[i] : values[i - map.size()]) != (mark ? 0 : v))
-        fuzz::Fail("the tables differ from the file at integer " + std::to_string(i));
+        fuzz::Fail("the tables differ from the file at integer " +
+                   std::to_string(i));
     }
   }
 
@@ -140,8 +142,8 @@ struct Rig {
         if (side == 1 && !enemy) enemy = Hex{c, r};
       }
     const Hex sel = own.value_or(Hex{5, 5});
-    const Hex tgt =
-        enemy.value_or(Hex{sel.c + (sel.c + 1 < game::kWindowCols ? 1 : -1), sel.r});
+    const Hex tgt = enemy.value_or(
+        Hex{sel.c + (sel.c + 1 < game::kWindowCols ? 1 : -1), sel.r});
     auto x = [](Hex h) { return 20 * h.c + 35; };
     auto y = [](Hex h) { return 20 * h.r + 30 + (h.c % 2 != 0 ? 10 : 0); };
     ClickAndPass(x(sel), y(sel), 1);

@@ -16,7 +16,8 @@
 namespace {
 
 uint32_t BigEndian(const uint8_t* b) {
-  return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3];
+  return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 |
+         b[3];
 }
 
 void FixChecksums(std::vector<uint8_t>& png) {
@@ -27,7 +28,8 @@ void FixChecksums(std::vector<uint8_t>& png) {
     const uint8_t* typeAndData = &png[at + 4];
     const uLong crc = crc32(0L, typeAndData, static_cast<uInt>(length + 4));
     uint8_t* out = &png[at + 8 + length];
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      out[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     at += 12 + length;
   }
 }
@@ -70,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::HeadlessPlatform& p = screen.p;
   const int sharp = p.LoadWholeImage("picture.png", platform::kSharp);
   const int smooth = p.LoadWholeImage("picture.png", platform::kSmooth);
-  if ((sharp == 0) != (smooth == 0)) fuzz::Fail("the flags decide whether it loads");
+  if ((sharp == 0) != (smooth == 0))
+    fuzz::Fail("the flags decide whether it loads");
   int cellW = 20, cellH = 20;
   if (const platform::Image* img = p.ImageOf(sharp)) {
     cellW = std::max(1, img->width / 4);
@@ -81,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       p.LoadGridImage("picture.png", 20, 20, 0, 100, platform::kSmooth),
       p.LoadGridImage("picture.png", 7, 5, -3, 10, platform::kSmooth)};
   for (int grid : grids)
-    if ((grid == 0) != (sharp == 0)) fuzz::Fail("the grid loads otherwise than the whole");
+    if ((grid == 0) != (sharp == 0))
+      fuzz::Fail("the grid loads otherwise than the whole");
   for (int image : {sharp, smooth, grids[0], grids[1], grids[2]}) {
     DrawEveryFrame(p, image);
     p.FreeImage(image);

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string MakeScratch() {
-  std::string tmpl = (fs::temp_directory_path() / "skirmish-fuzz-XXXXXX").string();
+  std::string tmpl =
+      (fs::temp_directory_path() / "skirmish-fuzz-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) Fail("no scratch folder in " + tmpl);
   return tmpl;
 }
@@ -42,7 +43,8 @@ std::string GeneratedFolder() {
 
 void LinkGenerated(std::string rel) {
   std::replace(rel.begin(), rel.end(), '\\', '/');
-  const fs::path from = fs::path(GeneratedFolder()) / fs::path(rel).relative_path();
+  const fs::path from =
+      fs::path(GeneratedFolder()) / fs::path(rel).relative_path();
   const fs::path to = fs::path(ScratchFolder()) / fs::path(rel).relative_path();
   std::error_code ec;
   fs::create_directories(to.parent_path(), ec);
@@ -52,7 +54,8 @@ void LinkGenerated(std::string rel) {
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  out.write(reinterpret_cast<const char*>(data),
+            static_cast<std::streamsize>(size));
   if (!out.flush()) Fail("cannot write " + path);
 }
 
@@ -60,7 +63,8 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   std::vector<uint8_t> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
   in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  in.read(reinterpret_cast<char*>(bytes.data()),
+          static_cast<std::streamsize>(bytes.size()));
   if (!in) Fail("cannot read " + path);
   return bytes;
 }

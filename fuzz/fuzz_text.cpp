@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& label : g.menuLabels)
     if (HoldsLineEnd(label)) fuzz::Fail("a menu label holds a line end");
   rig.p.SetPointer(100, 100);  // on the first row
-  if (game::RunScenarioMenuFrame(g, rig.p)) fuzz::Fail("a row chosen without a click");
+  if (game::RunScenarioMenuFrame(g, rig.p))
+    fuzz::Fail("a row chosen without a click");
 
   fuzz::WriteFile(rig.optionPath, data, size);
   g.menuChoice = kScenario;

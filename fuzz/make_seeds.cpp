@@ -87,14 +87,16 @@ std::vector<std::pair<std::string, Bytes>> BattlefieldSeeds() {
   extremes.Unit(8, 8, 20).Unit(9, 8, 80);
   for (int block = 0; block < 2; ++block)
     for (int k = 0; k < 33; ++k)
-      if (k != kUnitId) extremes.Set(block, 8, 8, k, INT_MIN).Set(block, 9, 8, k, INT_MAX);
+      if (k != kUnitId)
+        extremes.Set(block, 8, 8, k, INT_MIN).Set(block, 9, 8, k, INT_MAX);
   seeds.push_back({"patch-extremes", extremes.bytes});
 
   Patches ground;
   const int32_t grounds[] = {12, 13, 24, 6, 5, 4, -1, 1000};
   const int32_t tiles[] = {17, 21, 5, 16, 96, -7, INT_MAX, 0};
   for (int i = 0; i < 8; ++i)
-    ground.Set(0, 12 + i, 4, kGround, grounds[i]).Set(0, 12 + i, 5, kHexTile, tiles[i]);
+    ground.Set(0, 12 + i, 4, kGround, grounds[i])
+        .Set(0, 12 + i, 5, kHexTile, tiles[i]);
   ground.Unit(13, 4, 30).Unit(14, 5, 70);
   seeds.push_back({"patch-ground", ground.bytes});
 
@@ -144,7 +146,8 @@ struct Picture {
 
 int Channels(int colorType) {
   switch (colorType) {
-    case PNG_COLOR_TYPE_GRAY: case PNG_COLOR_TYPE_PALETTE: return 1;
+    case PNG_COLOR_TYPE_GRAY:
+    case PNG_COLOR_TYPE_PALETTE: return 1;
     case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
     case PNG_COLOR_TYPE_RGB: return 3;
     default: return 4;
@@ -154,15 +157,18 @@ int Channels(int colorType) {
 bool WritePicture(const fs::path& path, const Picture& pic) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   const int bitsPerPixel = Channels(pic.colorType) * pic.depth;
-  const size_t rowBytes = (static_cast<size_t>(pic.width) * bitsPerPixel + 7) / 8;
+  const size_t rowBytes =
+      (static_cast<size_t>(pic.width) * bitsPerPixel + 7) / 8;
   std::vector<Bytes> rows(static_cast<size_t>(pic.height), Bytes(rowBytes));
   // A pattern with black (the mask colour), bright and in-between values.
   for (int y = 0; y < pic.height; ++y)
     for (size_t i = 0; i < rowBytes; ++i)
-      rows[y][i] = (i + y) % 5 == 0 ? 0 : static_cast<uint8_t>(i * 53 + y * 97 + 17);
+      rows[y][i] =
+          (i + y) % 5 == 0 ? 0 : static_cast<uint8_t>(i * 53 + y * 97 + 17);
   std::vector<png_bytep> rowPointers;
   for (auto& r : rows) rowPointers.push_back(r.data());
   if (setjmp(png_jmpbuf(png))) {
@@ -174,18 +180,21 @@ bool WritePicture(const fs::path& path, const Picture& pic) {
   png_set_IHDR(png, info, pic.width, pic.height, pic.depth, pic.colorType,
                pic.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  const int entries = pic.colorType == PNG_COLOR_TYPE_PALETTE ? 1 << pic.depth : 0;
+  const int entries =
+      pic.colorType == PNG_COLOR_TYPE_PALETTE ? 1 << pic.depth : 0;
   std::vector<png_color> palette;
   for (int i = 0; i < entries; ++i)
-    palette.push_back({static_cast<png_byte>(i * 255 / (entries - 1 ? entries - 1 : 1)),
-                       static_cast<png_byte>(255 - i * 7), static_cast<png_byte>(i * 31)});
+    palette.push_back(
+        {static_cast<png_byte>(i * 255 / (entries - 1 ? entries - 1 : 1)),
+         static_cast<png_byte>(255 - i * 7), static_cast<png_byte>(i * 31)});
   if (entries > 0) png_set_PLTE(png, info, palette.data(), entries);
   std::vector<png_byte> alphas;
   png_color_16 colour{};
   colour.gray = colour.red = colour.green = colour.blue = 0;
   if (pic.transparency) {
     if (entries > 0) {
-      for (int i = 0; i < entries; ++i) alphas.push_back(static_cast<png_byte>(i * 97));
+      for (int i = 0; i < entries; ++i)
+        alphas.push_back(static_cast<png_byte>(i * 97));
       png_set_tRNS(png, info, alphas.data(), entries, nullptr);
     } else {
       png_set_tRNS(png, info, nullptr, 0, &colour);
@@ -201,8 +210,10 @@ bool WritePicture(const fs::path& path, const Picture& pic) {
 
 std::vector<Picture> PngSeeds() {
   std::vector<Picture> pics;
-  auto add = [&](std::string name, int type, std::initializer_list<int> depths) {
-    for (int d : depths) pics.push_back({name + "-" + std::to_string(d), 12, 9, type, d});
+  auto add = [&](std::string name, int type,
+                 std::initializer_list<int> depths) {
+    for (int d : depths)
+      pics.push_back({name + "-" + std::to_string(d), 12, 9, type, d});
   };
   add("gray", PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16});
   add("palette", PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8});
@@ -211,9 +222,11 @@ std::vector<Picture> PngSeeds() {
   add("rgba", PNG_COLOR_TYPE_RGBA, {8, 16});
   pics.push_back({"gray-8-trns", 12, 9, PNG_COLOR_TYPE_GRAY, 8, false, true});
   pics.push_back({"rgb-16-trns", 12, 9, PNG_COLOR_TYPE_RGB, 16, false, true});
-  pics.push_back({"palette-4-trns", 12, 9, PNG_COLOR_TYPE_PALETTE, 4, false, true});
+  pics.push_back(
+      {"palette-4-trns", 12, 9, PNG_COLOR_TYPE_PALETTE, 4, false, true});
   pics.push_back({"rgb-8-interlaced", 13, 11, PNG_COLOR_TYPE_RGB, 8, true});
-  pics.push_back({"palette-2-interlaced", 9, 13, PNG_COLOR_TYPE_PALETTE, 2, true, true});
+  pics.push_back(
+      {"palette-2-interlaced", 9, 13, PNG_COLOR_TYPE_PALETTE, 2, true, true});
   // Big enough for the 20-pixel grid to hold cells.
   pics.push_back({"rgba-8-grid", 64, 44, PNG_COLOR_TYPE_RGBA, 8});
   pics.push_back({"one-pixel", 1, 1, PNG_COLOR_TYPE_RGB, 8});
@@ -231,7 +244,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   auto writeAll = [&](const char* target, const auto& seeds) {
     fs::create_directories(root / target);
-    for (const auto& [name, bytes] : seeds) ok = Write(root / target / name, bytes) && ok;
+    for (const auto& [name, bytes] : seeds)
+      ok = Write(root / target / name, bytes) && ok;
   };
   writeAll("battlefield", BattlefieldSeeds());
   writeAll("text", TextSeeds());

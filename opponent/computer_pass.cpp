@@ -128,15 +128,9 @@ void ApproachPhase(GameState& g, Platform& p, int order) {
       case 1:
         for (int radius : {2, 3, 6}) pass(radius, m, m);
         break;
-      case 2:
-        pass(6, !m, !m);
-        break;
-      case 3:
-        pass(6, !m, m);
-        break;
-      default:
-        pass(6, m, !m);
-        break;
+      case 2: pass(6, !m, !m); break;
+      case 3: pass(6, !m, m); break;
+      default: pass(6, m, !m); break;
     }
   });
 }
@@ -145,7 +139,8 @@ void Attack(GameState& g, Platform& p, int c, int r, int tc, int tr) {
   SelectHex(g, p, c, r);
   TargetHex(g, p, tc, tr);
   if (g.orderMode == order::kAttack) ValidateAttack(g, p);
-  if (g.selCol == g.tgtCol && g.selRow == g.tgtRow && g.orderMode == order::kAttack)
+  if (g.selCol == g.tgtCol && g.selRow == g.tgtRow &&
+      g.orderMode == order::kAttack)
     ResolveAttack(g, p);
   ComputerFireDisplay(g, p, g.imgSwordsMessage, g.imgReminder);
 }

@@ -39,8 +39,10 @@ void ComputerOpFire(GameState& g, Platform& p) {
 
   // The outer box is fixed at the start, whatever the clicks do later.
   const int reach = g.viewValues(g.selCol, g.selRow, slot::range) / 20;
-  const int x0 = std::max(g.selCol - reach, 1), x1 = std::min(g.selCol + reach, 49);
-  const int y0 = std::max(g.selRow - reach, 1), y1 = std::min(g.selRow + reach, 34);
+  const int x0 = std::max(g.selCol - reach, 1),
+            x1 = std::min(g.selCol + reach, 49);
+  const int y0 = std::max(g.selRow - reach, 1),
+            y1 = std::min(g.selRow + reach, 34);
   for (int x = x0; x <= x1; ++x) {
     for (int y = y0; y <= y1; ++y) {
       const int reach2 = g.viewValues(x, y, slot::range) / 20;
@@ -52,8 +54,7 @@ void ComputerOpFire(GameState& g, Platform& p) {
           if (g.edition.reactiveFireWatchesEsc) PollQuitKey(g, p);
           g.clickMode = click::kNone;
           if (!IsSide1(g.viewMap(x, y, slot::unitId)) || tx != g.opFireCol ||
-              ty != g.opFireRow ||
-              g.viewValues(x, y, slot::attacksLeft) <= 0 ||
+              ty != g.opFireRow || g.viewValues(x, y, slot::attacksLeft) <= 0 ||
               !IsSide0(g.viewMap(tx, ty, slot::unitId)))
             continue;
           if (p.RandomInRange(1, 3) == 1) continue;  // holds fire

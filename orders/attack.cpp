@@ -87,16 +87,15 @@ void AbortOrder(GameState& g) {
 }
 
 void CheckAttack(GameState& g, const AttackRules& rules) {
-  auto refuse = [&](bool report, const char* l1, const char* l3,
-                    const char* l4, const char* l5) {
+  auto refuse = [&](bool report, const char* l1, const char* l3, const char* l4,
+                    const char* l5) {
     if (report) SetMessage(g, l1, "=============", l3, l4, l5);
     AbortOrder(g);
   };
   const int firer = rules.firerIsWaitingSide ? 1 - g.side : g.side;
   const int waiting = 1 - firer;
 
-  if (!(rules.keepLosOnSameHex && g.selCol == g.tgtCol &&
-        g.selRow == g.tgtRow))
+  if (!(rules.keepLosOnSameHex && g.selCol == g.tgtCol && g.selRow == g.tgtRow))
     LineOfSightBlocked(g, g.selCol, g.selRow, g.tgtCol, g.tgtRow);
   if (g.losBlocked == 1)
     return refuse(rules.reportLineOfSight, "RESULT", "NO LINE OF ",
@@ -169,7 +168,8 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
   HexTable& map = g.viewMap;
   HexTable& val = g.viewValues;
   auto charge = [&] {
-    val(ac, ar, slot::attacksLeft) = LowerToZero(val(ac, ar, slot::attacksLeft), 1);
+    val(ac, ar, slot::attacksLeft) =
+        LowerToZero(val(ac, ar, slot::attacksLeft), 1);
     val(ac, ar, slot::orders) = LowerToZero(val(ac, ar, slot::orders), 10);
     g.attackArmed = 0;
   };
@@ -182,7 +182,8 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
   if (!failed && rules.setsOpFireState) g.opFireState = opfire::kShotPassed;
   if (g.attackArmed != 1) return finish();
   if (failed) {
-    map(ac, ar, slot::failedAttacks) = AddClamped(map(ac, ar, slot::failedAttacks), 1);
+    map(ac, ar, slot::failedAttacks) =
+        AddClamped(map(ac, ar, slot::failedAttacks), 1);
     SetMessage(g, rules.failHeadline, "=============", "FAILED ATTACK",
                "-------------", "");
     charge();
@@ -205,7 +206,8 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
       SetMessage(g, "RESULT", "=============", "SHEILDS HELD ", "BUT REDUCED",
                  "by " + std::to_string(cut));
       g.shieldHeld = 1;
-      map(tc, tr, slot::shieldsHeld) = AddClamped(map(tc, tr, slot::shieldsHeld), 1);
+      map(tc, tr, slot::shieldsHeld) =
+          AddClamped(map(tc, tr, slot::shieldsHeld), 1);
       charge();
       return finish();
     }
@@ -238,7 +240,8 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
   strength = LowerToZero(strength, strengthLoss);
   morale = LowerToZero(morale, moraleLoss);
   map(ac, ar, slot::scoredHits) = AddClamped(map(ac, ar, slot::scoredHits), 1);
-  map(tc, tr, slot::hitsReceived) = AddClamped(map(tc, tr, slot::hitsReceived), 1);
+  map(tc, tr, slot::hitsReceived) =
+      AddClamped(map(tc, tr, slot::hitsReceived), 1);
 
   const std::string str = std::to_string(ClampToInt(strengthLoss));
   const std::string mor = std::to_string(ClampToInt(moraleLoss));
@@ -259,7 +262,8 @@ void ResolveAttackWith(GameState& g, Platform& p, const AttackRules& rules) {
       map(tc, tr, slot::ground) = ground::kWreck;
     if (val(tc, tr, slot::groundCopy) == ground::kNone)
       val(tc, tr, slot::groundCopy) = ground::kWreck;
-    map(ac, ar, slot::totalKills) = AddClamped(map(ac, ar, slot::totalKills), 1);
+    map(ac, ar, slot::totalKills) =
+        AddClamped(map(ac, ar, slot::totalKills), 1);
   } else {
     g.msgLine5 = morale == 0 ? "ROUTED" : "";
   }

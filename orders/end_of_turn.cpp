@@ -82,7 +82,8 @@ void EndTurnRefresh(GameState& g, Platform& p) {
       val(c, r, slot::orders) = 200;
       ForEachInSquare(c, r, 9, [&](int x, int y) {
         const int id = map(x, y, slot::unitId);
-        if (id > unit::kLeader0 && id <= unit::kLast0) GiveOrders(val(x, y, slot::orders));
+        if (id > unit::kLeader0 && id <= unit::kLast0)
+          GiveOrders(val(x, y, slot::orders));
       });
     }
 

@@ -10,23 +10,25 @@ namespace {
 struct StepBoard {
   HexTable& map;
   HexTable& values;
-  bool wallTest;        // side 1 may not enter ground 5
-  bool chargeMoves;     // move points charged at the destination
-  bool keepsAiMoved;    // board slot 31 copied along and kept at the start
+  bool wallTest;      // side 1 may not enter ground 5
+  bool chargeMoves;   // move points charged at the destination
+  bool keepsAiMoved;  // board slot 31 copied along and kept at the start
   const char* movedLine3;
   const char* movedLine4;
   const char* movedLine5;
 };
 
 StepBoard ViewBoard(GameState& g) {
-  return {g.viewMap, g.viewValues, true, true, true, "COMPUTER IS ",
-          "THINKING", ""};
+  return {g.viewMap, g.viewValues,   true,       true,
+          true,      "COMPUTER IS ", "THINKING", ""};
 }
 
+// clang-format off
 StepBoard GhostBoard(GameState& g) {
   return {g.ghostMap,           g.ghostValues,          false, false, false,
           "Right-Click again A", "HEX to move to again", "!Or Attack Unit!"};
 }
+// clang-format on
 
 bool IsBoardMovingSlot(int k) { return k <= 2 || (k >= 4 && k <= 24); }
 bool IsValueMovingSlot(int k) { return k <= 2 || (k >= 4 && k <= 30); }
@@ -64,8 +66,7 @@ void Step(GameState& g, int direction, const StepBoard& b) {
       dr = 1;
       towardTarget = g.selRow < g.tgtRow;
       break;
-    default:
-      return;
+    default: return;
   }
   const int sc = g.selCol, sr = g.selRow;
   const int dCol = sc + dc, dRow = sr + dr;

@@ -36,8 +36,9 @@ void TargetClickHex(GameState& g, int c, int r);
 // Values come from files and may be anything: arithmetic on them is done
 // in 64 bits and clamped back.
 inline int ClampToInt(long long v) {
-  return v > 2147483647LL ? 2147483647 : v < -2147483648LL ? -2147483647 - 1
-                                                          : static_cast<int>(v);
+  return v > 2147483647LL    ? 2147483647
+         : v < -2147483648LL ? -2147483647 - 1
+                             : static_cast<int>(v);
 }
 // a + b clamped; the result is below 0 only where the operands allow.
 inline int AddClamped(int a, long long b) {

@@ -55,21 +55,21 @@ struct Image {
   struct Run {
     int x, length;
   };
-  std::vector<Span> rowSpans;   // frame f, row y: [f * cellH + y]
-  std::vector<Span> colSpans;   // frame f, column x: [f * cellW + x]
-  std::vector<Run> runs;        // drawn runs of every frame row, in order
-  std::vector<int> runsBegin;   // frame f, row y: runs from [f * cellH + y]
-  bool drawnOpaque = false;     // every drawn pixel has alpha 255
-  void ComputeSpans();  // also drops the forms below
+  std::vector<Span> rowSpans;  // frame f, row y: [f * cellH + y]
+  std::vector<Span> colSpans;  // frame f, column x: [f * cellW + x]
+  std::vector<Run> runs;       // drawn runs of every frame row, in order
+  std::vector<int> runsBegin;  // frame f, row y: runs from [f * cellH + y]
+  bool drawnOpaque = false;    // every drawn pixel has alpha 255
+  void ComputeSpans();         // also drops the forms below
 
   // Frames as drawn, stretched or turned (small ones also as they are),
   // made on their first draw and kept with the image: the board draws the
   // same few sizes over and over, and a kept form is a plain run copy.
   struct Form {
-    int w = 0, h = 0;          // the stretch drawn
-    int boxW = 0, boxH = 0;    // the turned box
-    int next = -1;             // next form of the same frame and turn
-    bool solid = false;        // every box row is one drawn run
+    int w = 0, h = 0;        // the stretch drawn
+    int boxW = 0, boxH = 0;  // the turned box
+    int next = -1;           // next form of the same frame and turn
+    bool solid = false;      // every box row is one drawn run
     struct RowRun {
       int y, x, length;
     };
@@ -95,7 +95,9 @@ class Canvas {
   uint32_t Pixel(int x, int y) const;  // 0 outside
   void SetPixel(int x, int y, uint32_t argb);
   void Fill(uint32_t argb);
-  uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * stride_; }
+  uint32_t* Row(int y) {
+    return pixels_.data() + static_cast<size_t>(y) * stride_;
+  }
   const uint32_t* Row(int y) const {
     return pixels_.data() + static_cast<size_t>(y) * stride_;
   }

@@ -53,9 +53,9 @@ void HeadlessPlatform::PresentFrame(int /*mode*/) {
   ++framesPresented_;
   pollsThisFrame_ = 0;
   if (framesPresented_ > maxFrames_) {
-    throw HeadlessBudgetExceeded(
-        "headless run exceeded its budget of " + std::to_string(maxFrames_) +
-        " presented frames");
+    throw HeadlessBudgetExceeded("headless run exceeded its budget of " +
+                                 std::to_string(maxFrames_) +
+                                 " presented frames");
   }
   ApplyDueEvents();
   if (hook_) hook_(*this, framesPresented_);
@@ -82,7 +82,7 @@ void HeadlessPlatform::ClearKeyboardState() {
 void HeadlessPlatform::ClearMouseState() {
   Poll();
   pressedSinceLook_[1] = pressedSinceLook_[2] = false;
-    seenThisFrame_[1] = seenThisFrame_[2] = false;
+  seenThisFrame_[1] = seenThisFrame_[2] = false;
 }
 
 int HeadlessPlatform::PointerX() {
@@ -210,10 +210,9 @@ void HeadlessPlatform::SetBudget(int maxFrames, long long maxPolls) {
 }
 
 bool HeadlessPlatform::LastFrameHasText(std::string_view text) const {
-  return std::any_of(textsLast_.begin(), textsLast_.end(),
-                     [&](const std::string& t) {
-                       return t.find(text) != std::string::npos;
-                     });
+  return std::any_of(
+      textsLast_.begin(), textsLast_.end(),
+      [&](const std::string& t) { return t.find(text) != std::string::npos; });
 }
 
 bool HeadlessPlatform::SaveCanvasPng(const std::string& hostPath) const {
@@ -264,12 +263,8 @@ void HeadlessPlatform::ApplyDueEvents() {
           releaseOnWait_[e.a] = clickUpAtPresent_[e.a] = false;
         }
         break;
-      case Event::kKey:
-        PressKey(e.a, e.b);
-        break;
-      case Event::kRepeat:
-        RepeatKey(e.a, e.b);
-        break;
+      case Event::kKey: PressKey(e.a, e.b); break;
+      case Event::kRepeat: RepeatKey(e.a, e.b); break;
       case Event::kClick:
         pointerX_ = e.a;
         pointerY_ = e.b;

@@ -81,14 +81,14 @@ class HeadlessPlatform : public Platform {
   void SetBudget(int maxFrames, long long maxPolls);
   // The same for one frame: more input polls than this between two
   // presents means a loop that never returns to the screen.
-  void SetPollsPerFrameLimit(long long maxPolls) { maxPollsPerFrame_ = maxPolls; }
+  void SetPollsPerFrameLimit(long long maxPolls) {
+    maxPollsPerFrame_ = maxPolls;
+  }
 
   int FramesPresented() const { return framesPresented_; }
   // Texts drawn since the last present / in the last presented frame.
   const std::vector<std::string>& TextsThisFrame() const { return textsNow_; }
-  const std::vector<std::string>& TextsLastFrame() const {
-    return textsLast_;
-  }
+  const std::vector<std::string>& TextsLastFrame() const { return textsLast_; }
   bool LastFrameHasText(std::string_view text) const;
   // The same texts with the places they were drawn at.
   const std::vector<PlacedText>& PlacedTextsThisFrame() const {

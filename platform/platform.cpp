@@ -30,8 +30,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // A pixel is drawn when its alpha is at least one half (the top bit).
 inline uint32_t Blend(uint32_t src, uint32_t dst) {
-  const uint32_t m =
-      static_cast<uint32_t>(static_cast<int32_t>(src) >> 31);
+  const uint32_t m = static_cast<uint32_t>(static_cast<int32_t>(src) >> 31);
   return ((src | 0xFF000000u) & m) | (dst & ~m);
 }
 
@@ -112,9 +111,7 @@ Platform::~Platform() = default;
 
 // ---- drawing ----------------------------------------------------------
 
-void Platform::ClearFrame() {
-  canvas_.Fill(0xFF000000u);
-}
+void Platform::ClearFrame() { canvas_.Fill(0xFF000000u); }
 
 void Platform::SetDrawRotation(int degrees) { rotation_ = degrees; }
 
@@ -152,8 +149,8 @@ struct Target {
 // Draws frame f (a frame with a cell) turned by `quarter` quarter turns
 // about (x, y) and stretched to w x h, clipped to the target. Every pixel
 // depends only on its place in the turned box, never on where the box lies.
-void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
-                 int w, int h, const Target& t, std::vector<int>& scratchCols,
+void RenderFrame(const Image& img, size_t f, int quarter, int x, int y, int w,
+                 int h, const Target& t, std::vector<int>& scratchCols,
                  std::vector<int>& scratchRows, std::vector<int>& scratchK) {
   const int cw = img.cellW, ch = img.cellH;
   const Image::Cell cell = img.frames[f];
@@ -175,13 +172,16 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
   // 270: i = y - 1 - Y, j = X - x
   // Visible local ranges, so the sample tables stay small.
   int64_t i0, i1, j0, j1;  // inclusive
+  // clang-format off
   switch (quarter) {
     case 0: i0 = X0 - px; i1 = X1 - 1 - px; j0 = Y0 - py; j1 = Y1 - 1 - py; break;
     case 1: i0 = Y0 - py; i1 = Y1 - 1 - py; j0 = px - X1; j1 = px - 1 - X0; break;
     case 2: i0 = px - X1; i1 = px - 1 - X0; j0 = py - Y1; j1 = py - 1 - Y0; break;
     default: i0 = py - Y1; i1 = py - 1 - Y0; j0 = X0 - px; j1 = X1 - 1 - px; break;
   }
-  const int ni = static_cast<int>(i1 - i0 + 1), nj = static_cast<int>(j1 - j0 + 1);
+  // clang-format on
+  const int ni = static_cast<int>(i1 - i0 + 1),
+            nj = static_cast<int>(j1 - j0 + 1);
   const bool stretched = (w != cw || h != ch);
   const uint32_t* src = img.pixels.data();
   const int iw = img.width;
@@ -191,8 +191,8 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
     // borders do not darken; the result is drawn when alpha >= one half.
     auto coord = [](int64_t k, int size, int n) {
       // centre of pixel k in source units, 16.16 fixed point, minus half
-      int64_t f = ((2 * k + 1) * static_cast<int64_t>(size) << 16) / (2 * n) -
-                  32768;
+      int64_t f =
+          ((2 * k + 1) * static_cast<int64_t>(size) << 16) / (2 * n) - 32768;
       const int64_t maxF = static_cast<int64_t>(size - 1) << 16;
       if (f < 0) f = 0;
       if (f > maxF) f = maxF;
@@ -201,15 +201,19 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
     for (int Y = Y0; Y < Y1; ++Y) {
       for (int X = X0; X < X1; ++X) {
         int64_t i, j;
+        // clang-format off
         switch (quarter) {
           case 0: i = X - px; j = Y - py; break;
           case 1: i = Y - py; j = px - 1 - X; break;
           case 2: i = px - 1 - X; j = py - 1 - Y; break;
           default: i = py - 1 - Y; j = X - px; break;
         }
+        // clang-format on
         const int64_t fx = coord(i, cw, w), fy = coord(j, ch, h);
-        const int sx0 = static_cast<int>(fx >> 16), sy0 = static_cast<int>(fy >> 16);
-        const int sx1 = std::min(sx0 + 1, cw - 1), sy1 = std::min(sy0 + 1, ch - 1);
+        const int sx0 = static_cast<int>(fx >> 16),
+                  sy0 = static_cast<int>(fy >> 16);
+        const int sx1 = std::min(sx0 + 1, cw - 1),
+                  sy1 = std::min(sy0 + 1, ch - 1);
         const uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255);
         const uint32_t wy = static_cast<uint32_t>((fy >> 8) & 255);
         const uint32_t p[4] = {
@@ -312,8 +316,8 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y,
       while (kLo < kHi && kt[kLo] >= span.end) ++kLo;
       while (kHi > kLo && kt[kHi - 1] < span.begin) --kHi;
     }
-    const uint32_t* s = alongRows ? cellBase + static_cast<size_t>(line) * iw
-                                  : cellBase + line;
+    const uint32_t* s =
+        alongRows ? cellBase + static_cast<size_t>(line) * iw : cellBase + line;
     uint32_t* d = dst + static_cast<size_t>(Y) * S + X0;
     if (span.solid) {
       for (int k = kLo; k < kHi; ++k) d[k] = s[kt[k] * step] | 0xFF000000u;
@@ -396,10 +400,9 @@ const Image::Form& FormOf(Image& img, size_t f, int quarter, int w, int h,
   fm.runsBegin[static_cast<size_t>(bh)] = static_cast<int>(fm.runs.size());
   fm.runs.shrink_to_fit();
   fm.solid = fm.runs.size() == static_cast<size_t>(bh) &&
-             std::all_of(fm.runs.begin(), fm.runs.end(),
-                         [bw](const Image::Form::RowRun& r) {
-                           return r.length == bw;
-                         });
+             std::all_of(
+                 fm.runs.begin(), fm.runs.end(),
+                 [bw](const Image::Form::RowRun& r) { return r.length == bw; });
   fm.next = img.formHead[key];
   img.formHead[key] = static_cast<int>(img.forms.size());
   img.formPixels += area;
@@ -639,9 +642,8 @@ std::vector<int> Platform::LoadImages(const std::vector<ImageLoad>& loads) {
       }
     }
   };
-  const size_t threads =
-      std::min<size_t>({n, std::max(1u, std::thread::hardware_concurrency()),
-                        8});
+  const size_t threads = std::min<size_t>(
+      {n, std::max(1u, std::thread::hardware_concurrency()), 8});
   std::vector<std::thread> helpers;
   try {
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
@@ -678,7 +680,9 @@ const Image* Platform::ImageOf(int image) const {
 
 void Platform::SeedRandomGenerator(uint32_t seed) { random_->Seed(seed); }
 
-int Platform::RandomInRange(int a, int b) { return random_->RandomInRange(a, b); }
+int Platform::RandomInRange(int a, int b) {
+  return random_->RandomInRange(a, b);
+}
 
 void Platform::SetRandomSource(RandomSource* source) {
   random_ = source ? source : &builtinRandom_;
@@ -694,7 +698,8 @@ std::optional<ReadStream> Platform::OpenFileForReading(std::string_view path) {
   return ReadStream(std::move(bytes));
 }
 
-std::optional<ReadStream> Platform::OpenStreamForReading(std::string_view path) {
+std::optional<ReadStream> Platform::OpenStreamForReading(
+    std::string_view path) {
   return OpenFileForReading(path);
 }
 
@@ -709,8 +714,9 @@ bool Platform::RenameFile(std::string_view from, std::string_view to) {
   if (std::rename(ResolvePath(from).c_str(), target.c_str()) != 0) return false;
   // Until the folder is synced, a power cut may bring back the old entry.
   const size_t slash = target.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+  const std::string folder = slash == std::string::npos
+                                 ? std::string(".")
+                                 : target.substr(0, slash + 1);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   // EINVAL: a file system that cannot sync a folder; nothing more to do.

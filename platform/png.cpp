@@ -31,9 +31,7 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
 // Warnings (odd colour profiles and the like) must not reach the console
 // for every picture; errors longjmp back to the decoder.
 void QuietWarning(png_structp, png_const_charp) {}
-void ErrorExit(png_structp png, png_const_charp) {
-  png_longjmp(png, 1);
-}
+void ErrorExit(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // Every valid PNG starts with its signature and then the header chunk:
 // length, "IHDR", width and height, big-endian.
@@ -78,8 +76,8 @@ bool ReadHeader(png_structp png, png_infop info, PngHeader* h) {
   png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
   png_read_info(png, info);
   int depth = 0, colorType = 0, interlace = 0;
-  png_get_IHDR(png, info, &h->width, &h->height, &depth, &colorType,
-               &interlace, nullptr, nullptr);
+  png_get_IHDR(png, info, &h->width, &h->height, &depth, &colorType, &interlace,
+               nullptr, nullptr);
   if (h->width == 0 || h->height == 0 ||
       !SizeRefusal(h->width, h->height).empty())
     return false;
@@ -96,8 +94,10 @@ bool ReadHeader(png_structp png, png_infop info, PngHeader* h) {
       colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
     png_set_gray_to_rgb(png);
   constexpr bool kLittle = std::endian::native == std::endian::little;
-  if (kLittle) png_set_bgr(png);
-  else png_set_swap_alpha(png);
+  if (kLittle)
+    png_set_bgr(png);
+  else
+    png_set_swap_alpha(png);
   if (!h->hasAlpha)
     png_set_filler(png, 0xFF, kLittle ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
   h->passes = png_set_interlace_handling(png);

@@ -68,9 +68,8 @@ class SdlPlatform : public Platform {
                       height};
       SDL_GetDisplayBounds(0, &screen);
       SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-      window_ = SDL_CreateWindow(caption_.c_str(), screen.x, screen.y,
-                                 screen.w, screen.h,
-                                 SDL_WINDOW_FULLSCREEN_DESKTOP);
+      window_ = SDL_CreateWindow(caption_.c_str(), screen.x, screen.y, screen.w,
+                                 screen.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
       window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED,
                                  SDL_WINDOWPOS_CENTERED, width, height, 0);
@@ -81,8 +80,8 @@ class SdlPlatform : public Platform {
     if (window_ && !full) surfaceShown_ = WrapCanvas();
     if (window_ && !surfaceShown_) OpenRenderer(width, height);
     if (!window_ || (!surfaceShown_ && !texture_)) {
-      std::fprintf(stderr, "Cannot open the %dx%d screen: %s\n", width,
-                   height, SDL_GetError());
+      std::fprintf(stderr, "Cannot open the %dx%d screen: %s\n", width, height,
+                   SDL_GetError());
       std::exit(1);
     }
     frameW_ = width;
@@ -272,9 +271,7 @@ class SdlPlatform : public Platform {
 
   void Handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT:
-        EndProgram();
-        break;
+      case SDL_QUIT: EndProgram(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) EndProgram();
         break;
@@ -286,9 +283,7 @@ class SdlPlatform : public Platform {
         if (vk > 0 && counts[vk] < INT_MAX) ++counts[vk];
         break;
       }
-      case SDL_MOUSEMOTION:
-        SetPointerFromEvent(e.motion.x, e.motion.y);
-        break;
+      case SDL_MOUSEMOTION: SetPointerFromEvent(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN: {
         SetPointerFromEvent(e.button.x, e.button.y);
         const int b = GameButton(e.button.button);
@@ -304,8 +299,7 @@ class SdlPlatform : public Platform {
         if (b) held_[b] = false;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 

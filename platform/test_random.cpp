@@ -7,8 +7,7 @@ namespace platform {
 
 namespace {
 std::string Range(int a, int b) {
-  return "RandomInRange(" + std::to_string(a) + ", " + std::to_string(b) +
-         ")";
+  return "RandomInRange(" + std::to_string(a) + ", " + std::to_string(b) + ")";
 }
 }  // namespace
 
@@ -34,9 +33,9 @@ int ScriptedRandom::RandomInRange(int a, int b) {
   }
   const Draw& d = script_[next_];
   if (d.lo != a || d.hi != b) {
-    throw std::logic_error("ScriptedRandom: draw #" + std::to_string(next_ + 1) +
-                           " is " + Range(a, b) + ", the script expects " +
-                           Range(d.lo, d.hi));
+    throw std::logic_error("ScriptedRandom: draw #" +
+                           std::to_string(next_ + 1) + " is " + Range(a, b) +
+                           ", the script expects " + Range(d.lo, d.hi));
   }
   const int lo = a < b ? a : b, hi = a < b ? b : a;
   if (d.value < lo || d.value > hi) {
@@ -79,12 +78,9 @@ int CountingRandom::RandomInRange(int a, int b) {
   if (keepLog_) log_.emplace_back(a, b);
   const int lo = a < b ? a : b, hi = a < b ? b : a;
   switch (mode_) {
-    case Mode::kFixed:
-      return fixed_ < lo ? lo : (fixed_ > hi ? hi : fixed_);
-    case Mode::kWrapped:
-      return wrapped_.RandomInRange(a, b);
-    case Mode::kLow:
-      break;
+    case Mode::kFixed: return fixed_ < lo ? lo : (fixed_ > hi ? hi : fixed_);
+    case Mode::kWrapped: return wrapped_.RandomInRange(a, b);
+    case Mode::kLow: break;
   }
   return lo;
 }

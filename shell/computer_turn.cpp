@@ -75,8 +75,8 @@ void RunComputerTurn(GameState& g, Platform& p) {
   }
   LoadWindowMarksCleared(g);
 
-  SetMessage(g, "TURN ENDED....", "==============", "YOU NOW PLAY",
-             "YOUR TURN", "");
+  SetMessage(g, "TURN ENDED....", "==============", "YOU NOW PLAY", "YOUR TURN",
+             "");
   // Nothing the computer clicked may act as the player's order in the
   // hand-back frame.
   g.orderMode = order::kNone;

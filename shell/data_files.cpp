@@ -14,10 +14,9 @@ constexpr size_t kTableInts =
     static_cast<size_t>(kWorldCols) * kWorldRows * kWorldSlots;
 
 int32_t DecodeInt32(const uint8_t* b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) |
-                              static_cast<uint32_t>(b[1]) << 8 |
-                              static_cast<uint32_t>(b[2]) << 16 |
-                              static_cast<uint32_t>(b[3]) << 24);
+  return static_cast<int32_t>(
+      static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+      static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
 }
 
 void EncodeInt32(int32_t v, uint8_t* b) {
@@ -34,9 +33,11 @@ std::string ScenarioFolder(int choice) {
   if (choice >= 1 && choice <= 9)
     return ".\\modules\\module" + std::to_string(choice) + "\\userstuff\\";
   if (choice >= 11 && choice <= 19)
-    return ".\\modules\\moduleb" + std::to_string(choice - 10) + "\\userstuff\\";
+    return ".\\modules\\moduleb" + std::to_string(choice - 10) +
+           "\\userstuff\\";
   if (choice >= 21 && choice <= 29)
-    return ".\\modules\\modulec" + std::to_string(choice - 20) + "\\userstuff\\";
+    return ".\\modules\\modulec" + std::to_string(choice - 20) +
+           "\\userstuff\\";
   if (choice == 100) return ".\\userstuff\\";
   return "";  // no scenario chosen: the program folder itself
 }

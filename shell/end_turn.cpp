@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 struct SideTally {
-  long long units = 0, strength = 0, armour = 0, armoured = 0,
-            antiArmoured = 0, antiArmour = 0;
+  long long units = 0, strength = 0, armour = 0, armoured = 0, antiArmoured = 0,
+            antiArmour = 0;
   void Add(int s, int a, int aa) {
     ++units;
     strength += s;
@@ -47,17 +47,17 @@ void BlastLayer(HexTable& t, int c, int r, int idSlot, int strengthSlot) {
 // F > factor * E, with factor the 32-bit float nearest the ladder's
 // decimal, compared exactly: factor is m / 2^23 for factors 1 to 4.
 bool Beats(long long f, long long e, float factor) {
-  const auto m = static_cast<long long>(static_cast<double>(factor) * 8388608.0);
+  const auto m =
+      static_cast<long long>(static_cast<double>(factor) * 8388608.0);
   return static_cast<__int128>(f) * 8388608 > static_cast<__int128>(m) * e;
 }
 
 }  // namespace
 
 int VictoryLadder(long long f, long long e) {
-  static constexpr float kFactor[19] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f,
-                                        1.5f, 1.6f, 1.7f, 1.8f, 1.9f,
-                                        2.0f, 2.1f, 2.2f, 2.3f, 2.4f,
-                                        2.5f, 2.6f, 2.7f, 2.8f};
+  static constexpr float kFactor[19] = {
+      1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f,
+      2.0f, 2.1f, 2.2f, 2.3f, 2.4f, 2.5f, 2.6f, 2.7f, 2.8f};
   int score = 0;
   for (int pass = 0; pass < 2; ++pass) {
     const long long a = pass == 0 ? f : e, b = pass == 0 ? e : f;
@@ -110,9 +110,8 @@ void ComputeBaseScore(GameState& g) {
                   faau = g.friendlyAntiArmouredUnits, fa = g.friendlyArmour,
                   faa = g.friendlyAntiArmour;
   const long long eu = g.enemyUnits, es = g.enemyStrength,
-                  eau = g.enemyArmouredUnits,
-                  eaau = g.enemyAntiArmouredUnits, ea = g.enemyArmour,
-                  eaa = g.enemyAntiArmour;
+                  eau = g.enemyArmouredUnits, eaau = g.enemyAntiArmouredUnits,
+                  ea = g.enemyArmour, eaa = g.enemyAntiArmour;
   const long long f = fu + fs + fau + faau + fa + faa;
   const long long e = eu + es + eau + eaau + ea + eaa;
   g.balanceTotal = ClampToInt(f - e);
@@ -127,13 +126,12 @@ void HandleEndTurnButton(GameState& g, Platform& p) {
   if (g.edition.twoPlayerSides) ExchangeObjectiveCodes(g);
   SaveWindow(g);
   g.selRockets = 0;
-  for (int* v :
-       {&g.friendlyUnits, &g.friendlyStrength, &g.friendlyArmour,
-        &g.friendlyAntiArmour, &g.friendlyAntiArmouredUnits,
-        &g.friendlyArmouredUnits, &g.enemyUnits, &g.enemyStrength,
-        &g.enemyArmour, &g.enemyAntiArmour, &g.enemyAntiArmouredUnits,
-        &g.enemyArmouredUnits, &g.balanceTotal, &g.friendlyTotal,
-        &g.enemyTotal, &g.baseScore})
+  for (int* v : {&g.friendlyUnits, &g.friendlyStrength, &g.friendlyArmour,
+                 &g.friendlyAntiArmour, &g.friendlyAntiArmouredUnits,
+                 &g.friendlyArmouredUnits, &g.enemyUnits, &g.enemyStrength,
+                 &g.enemyArmour, &g.enemyAntiArmour, &g.enemyAntiArmouredUnits,
+                 &g.enemyArmouredUnits, &g.balanceTotal, &g.friendlyTotal,
+                 &g.enemyTotal, &g.baseScore})
     *v = 0;
   TallyWorld(g);
   ExplodeRockets(g);

@@ -62,6 +62,7 @@ void InitViewMargins(GameState& g) {
   }
 }
 
+// clang-format off
 void ResetGameState(GameState& g) {
   for (int* v :
        {&g.side, &g.turnNumber, &g.battleReportShown, &g.screenModeAnswer,
@@ -90,6 +91,7 @@ void ResetGameState(GameState& g) {
   g.saveTimer = g.loadTimer = g.endTurnTimer = 2000;
   SetMessage(g, "", "", "", "", "");
 }
+// clang-format on
 
 void SetMessage(GameState& g, std::string l1, std::string l2, std::string l3,
                 std::string l4, std::string l5) {

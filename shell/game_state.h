@@ -23,7 +23,9 @@ namespace game {
 class HexTable {
  public:
   HexTable(int cols, int rows, int slots)
-      : cols_(cols), rows_(rows), slots_(slots),
+      : cols_(cols),
+        rows_(rows),
+        slots_(slots),
         data_(static_cast<size_t>(cols) * rows * slots, 0) {}
 
   bool Contains(int c, int r, int k) const {
@@ -49,8 +51,8 @@ class HexTable {
     k0 = std::max(k0, 0);
     k1 = std::min(k1, slots_);
     if (k0 < k1)
-      std::fill(data_.begin() + Index(c, r, k0), data_.begin() + Index(c, r, k1),
-                v);
+      std::fill(data_.begin() + Index(c, r, k0),
+                data_.begin() + Index(c, r, k1), v);
   }
   // Slots [0, n) of hex (c, r) set from hex (fc, fr) of `from`, as at()
   // and get() would copy them one by one: a slot off `from` reads 0, one
@@ -180,10 +182,10 @@ struct GameState {
   int losBlocked = 0;
   int inRange = 0;
   int temZone = 0;
-  int hitSide = 0;      // kept
-  int flankKind = 0;    // kept
-  int shieldHeld = 0;   // kept
-  int diagonalPick = 1; // kept
+  int hitSide = 0;       // kept
+  int flankKind = 0;     // kept
+  int shieldHeld = 0;    // kept
+  int diagonalPick = 1;  // kept
   int showFireLine = 0;
   int fireLineX1 = 0, fireLineY1 = 0, fireLineX2 = 0, fireLineY2 = 0;
   int swordsX = 0, swordsY = 0;
@@ -198,8 +200,8 @@ struct GameState {
   int pauseKey = 0;
   int pauseAfterComputerFire = 1;
   int noEnemyNear = 1;
-  int thinkFrame = 0;        // kept
-  int aiPassDone = 0;        // kept
+  int thinkFrame = 0;                                          // kept
+  int aiPassDone = 0;                                          // kept
   int savedViewCol = 0, savedViewRow = 0, savedShowDials = 0;  // kept
 
   // ---- options
@@ -214,8 +216,8 @@ struct GameState {
   int showTerrainLabels = 0;
   int showRangeBox = 0;
   int showAllGround = 0;
-  int listLowOrders = 0, listNoMoves = 0, listNoAttacks = 0,
-      listLowMorale = 0, listLowStrength = 0;
+  int listLowOrders = 0, listNoMoves = 0, listNoAttacks = 0, listLowMorale = 0,
+      listLowStrength = 0;
   int showHeroes = 0;        // kept
   int showFacingArrows = 0;  // kept
 
@@ -242,9 +244,8 @@ struct GameState {
   int friendlyUnits = 0, friendlyStrength = 0, friendlyArmour = 0,
       friendlyAntiArmour = 0, friendlyAntiArmouredUnits = 0,
       friendlyArmouredUnits = 0;
-  int enemyUnits = 0, enemyStrength = 0, enemyArmour = 0,
-      enemyAntiArmour = 0, enemyAntiArmouredUnits = 0,
-      enemyArmouredUnits = 0;
+  int enemyUnits = 0, enemyStrength = 0, enemyArmour = 0, enemyAntiArmour = 0,
+      enemyAntiArmouredUnits = 0, enemyArmouredUnits = 0;
   int friendlyTotal = 0, enemyTotal = 0, balanceTotal = 0, baseScore = 0;
   int lastFriendlyUnits = 0, lastFriendlyStrength = 0,
       lastFriendlyArmouredUnits = 0, lastFriendlyArmour = 0,
@@ -272,8 +273,8 @@ struct GameState {
   std::array<int, 9> imgThink{};  // imgThink0 .. imgThink8
   int imgValueBox = 0, imgEndTurn2 = 0, imgBackButton = 0, imgMessageBack = 0,
       imgMessageBack2 = 0, imgShields = 0;
-  int imgShieldPip = 0, imgShieldPip1 = 0, imgShieldPip2 = 0,
-      imgShieldPip3 = 0, imgShieldPip4 = 0;
+  int imgShieldPip = 0, imgShieldPip1 = 0, imgShieldPip2 = 0, imgShieldPip3 = 0,
+      imgShieldPip4 = 0;
   std::array<int, 10> imgTooltip{};  // imgTooltip0 .. imgTooltip9
   int imgPanelCover = 0, imgEmpFlash = 0, imgJumpMap = 0, imgPointer = 0;
   int imgToggleHeroes = 0, imgToggleAttacks = 0, imgToggleMoves = 0,

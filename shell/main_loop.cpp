@@ -17,7 +17,8 @@ void RunMainLoopPass(GameState& g, Platform& p) {
   // the frame, so the upper bound is kept at 1 or above.
   const long long upper = static_cast<long long>(p.PointerY()) + 100 +
                           static_cast<long long>(p.PointerX());
-  p.RandomInRange(1, static_cast<int>(std::clamp<long long>(upper, 1, INT_MAX)));
+  p.RandomInRange(1,
+                  static_cast<int>(std::clamp<long long>(upper, 1, INT_MAX)));
 
   HandleBoardKeys(g, p);
   HandleEditorKeys(g, p);
@@ -82,7 +83,8 @@ void RunMainLoop(GameState& g, Platform& p) {
       g.escAnswer = quit::kAsking;
       p.ClearKeyboardState();
       AskQuitConfirmation(g, p);
-      if (g.escAnswer == quit::kNo) continue;  // asked again at once if Esc is pending
+      if (g.escAnswer == quit::kNo)
+        continue;  // asked again at once if Esc is pending
       g.menuChoice = 0;
       return;
     }

@@ -19,7 +19,7 @@ constexpr std::array<int, 28> kChoices = {
 struct MenuRow {
   int x1, y1, x2, y2;  // strict bounds
   int choice;
-  int preview;         // index into imgScenarioPreview
+  int preview;  // index into imgScenarioPreview
 };
 
 // Rows in the order the menu tests them: column 1, the working scenario,
@@ -70,7 +70,8 @@ bool RunScenarioMenuFrame(GameState& g, Platform& p) {
     p.DrawTextAt(g.menuLabels[n - 1], 40, 85 + 15 * n);
   p.DrawImageFrame(g.imgMenuBackdrop, 0, 0, 0);
   for (int x : {40, 240, 440, 240, 440, 640})
-    for (int y = 100; y <= 220; y += 15) p.DrawImageFrame(g.imgMenuSlot, x, y, 0);
+    for (int y = 100; y <= 220; y += 15)
+      p.DrawImageFrame(g.imgMenuSlot, x, y, 0);
   g.viewCol = 0;
   g.viewRow = 0;
   for (const MenuRow& row : MenuRows()) {
@@ -98,14 +99,17 @@ void StartScenario(GameState& g, Platform& p) {
   const std::string folder = ScenarioFolder(g.menuChoice);
   const int sharp = platform::kSharp;
   ReplaceImage(p, g.imgBoard, p.LoadWholeImage(folder + "board.PNG", sharp));
-  ReplaceImage(p, g.imgChits,
-               p.LoadGridImage(folder + "55x55chits.PNG", 55, 55, 0, 100, sharp));
-  ReplaceImage(p, g.imgChitsSmall,
-               p.LoadGridImage(folder + "55x55chits2.PNG", 20, 20, 0, 100, sharp));
+  ReplaceImage(
+      p, g.imgChits,
+      p.LoadGridImage(folder + "55x55chits.PNG", 55, 55, 0, 100, sharp));
+  ReplaceImage(
+      p, g.imgChitsSmall,
+      p.LoadGridImage(folder + "55x55chits2.PNG", 20, 20, 0, 100, sharp));
   ReplaceImage(p, g.imgHexTiles,
                p.LoadGridImage(folder + "hextiles.PNG", 80, 64, 0, 96, sharp));
-  ReplaceImage(p, g.imgGround,
-               p.LoadGridImage(folder + "55x55ground.PNG", 55, 55, 0, 100, sharp));
+  ReplaceImage(
+      p, g.imgGround,
+      p.LoadGridImage(folder + "55x55ground.PNG", 55, 55, 0, 100, sharp));
 
   // A short or unreadable scenario file counts as a missing one: the
   // tables keep what they hold, and the player is told.
@@ -124,8 +128,8 @@ void StartScenario(GameState& g, Platform& p) {
   g.viewRow = 0;
   ReadOptionFile(g, p);
   LoadWindow(g);
-  SetMessage(g, mapBad ? "MAP NOT LOADED" : "COMPUTER WAITS", "==============",
-             g.shieldsOff != 1 ? "SHIELDS ON" : "SHIELDS OFF",
+  SetMessage(g, mapBad ? "MAP NOT LOADED" : "COMPUTER WAITS",
+             "==============", g.shieldsOff != 1 ? "SHIELDS ON" : "SHIELDS OFF",
              g.opFireOff != 1 ? "OPFIRE ON" : "OPFIRE OFF",
              g.facingOff != 1 ? "FACING ON" : "FACING OFF");
 }

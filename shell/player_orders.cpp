@@ -117,7 +117,9 @@ void OneHexMovePass(GameState& g, Platform& p) {
   if (!CommitTrialWalk(g)) return;
   if (p.RandomInRange(1, 4) == 1) return;
   OpportunityFireAtMover(g, p);
-  if (g.opFireState == opfire::kShotAllowed || g.opFireState == opfire::kShotPassed) ReselectMover(g, p);
+  if (g.opFireState == opfire::kShotAllowed ||
+      g.opFireState == opfire::kShotPassed)
+    ReselectMover(g, p);
 }
 
 }  // namespace
@@ -127,7 +129,8 @@ void RunPlayerOrders(GameState& g, Platform& p) {
   if (g.side != 0) return;
   if (g.orderMode == order::kAttack) {
     ValidateAttack(g, p);
-    if (g.selCol == g.tgtCol && g.selRow == g.tgtRow && g.orderMode == order::kAttack)
+    if (g.selCol == g.tgtCol && g.selRow == g.tgtRow &&
+        g.orderMode == order::kAttack)
       ResolveAttack(g, p);
   }
   g.targetAdjacent = TargetNextToSelection(g) ? 1 : 0;

@@ -33,15 +33,15 @@ void HandleLoadButton(GameState& g, Platform& p) {
   if (!ClickedInside(p, 1, 977, 736, 1022, 765)) return;
   // Checked whole before any table changes: a missing, short or unreadable
   // saved game leaves the game as it is.
-  switch (ReadBattlefieldFile(g, p, ScenarioFolder(g.menuChoice) + "save.dat")) {
+  switch (
+      ReadBattlefieldFile(g, p, ScenarioFolder(g.menuChoice) + "save.dat")) {
     case BattlefieldRead::kMissing:
       SetMessage(g, "GAME SAVE", "NO SAVED GAME", "", "", "");
       return;
     case BattlefieldRead::kBad:
       SetMessage(g, "GAME SAVE", "LOAD FAILED", "", "", "");
       return;
-    case BattlefieldRead::kRead:
-      break;
+    case BattlefieldRead::kRead: break;
   }
   g.viewCol = 0;
   g.viewRow = 0;

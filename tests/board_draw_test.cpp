@@ -1,7 +1,6 @@
 // The play screen on the headless canvas, checked at the pixels where a
 // fault would show: small pictures of our own, one distinct colour each.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -59,9 +58,8 @@ class BoardDraw : public ::testing::Test {
     for (int n = 1; n <= 4; ++n)
       *pips[n] = Grid("pip" + std::to_string(n) + ".png", 4, 4, 1,
                       [n](int, int, int) { return kPip[n]; });
-    int* marks[7] = {nullptr,       &g_->imgMark1, &g_->imgMark2,
-                     &g_->imgMark3, &g_->imgMark4, &g_->imgMark5,
-                     &g_->imgMark6};
+    int* marks[7] = {nullptr,       &g_->imgMark1, &g_->imgMark2, &g_->imgMark3,
+                     &g_->imgMark4, &g_->imgMark5, &g_->imgMark6};
     for (int n = 1; n <= 6; ++n)
       *marks[n] = Grid("mark" + std::to_string(n) + ".png", 8, 8, 1,
                        [n](int, int, int) { return kMark[n]; });
@@ -83,7 +81,8 @@ class BoardDraw : public ::testing::Test {
         for (int x = 0; x < w; ++x)
           px[static_cast<size_t>(y) * w * count + n * w + x] = colour(n, x, y);
     EXPECT_TRUE(platform::WritePngFile(dir_ + "/" + name, w * count, h, px));
-    const int handle = p_->LoadGridImage(name, w, h, 0, count, platform::kSharp);
+    const int handle =
+        p_->LoadGridImage(name, w, h, 0, count, platform::kSharp);
     EXPECT_GT(handle, 0) << name;
     return handle;
   }
@@ -292,10 +291,10 @@ TEST_F(BoardDraw, TerrainTileNeverInTheMarginColumnsButExtraTilesAre) {
 
 TEST_F(BoardDraw, ListAndHeroMarksFollowTheSideToMove) {
   auto mark = [&](int c, int r) { return At(CellX(c) + 2, HexY(c, r) + 2); };
-  PutUnit(2, 2, 3);    // hero of side 0
-  PutUnit(4, 2, 60);   // hero of side 1
-  PutUnit(6, 2, 4);    // score exactly 10: no hero
-  PutUnit(8, 2, 70);   // low orders, side 1
+  PutUnit(2, 2, 3);   // hero of side 0
+  PutUnit(4, 2, 60);  // hero of side 1
+  PutUnit(6, 2, 4);   // score exactly 10: no hero
+  PutUnit(8, 2, 70);  // low orders, side 1
   g_->viewMap(2, 2, slot::totalKills) = 4;
   g_->viewMap(4, 2, slot::totalKills) = 4;
   g_->viewMap(6, 2, slot::scoredHits) = 5;
@@ -384,8 +383,8 @@ TEST_F(BoardDraw, PanelReadsTheSelectedHex) {
     int ground;
     const char* cost;
     bool road;
-  } cases[] = {{0, "1", false}, {2, "2", false}, {3, "3", false},
-               {4, "0", true},  {5, "1", false}, {6, "1", false},
+  } cases[] = {{0, "1", false},  {2, "2", false},  {3, "3", false},
+               {4, "0", true},   {5, "1", false},  {6, "1", false},
                {12, "1", false}, {24, "1", false}, {-7, "1", false}};
   for (const auto& t : cases) {
     p_->PresentFrame();

@@ -40,9 +40,9 @@ TEST(BoardProgram, ScenarioFromTheMenuShowsItsBoard) {
     world->worldValues(x, y, slot::unitIdCopy) = id;
     world->worldValues(x, y, slot::strength) = strength;
   };
-  unit(3, 4, 5, 30);                        // drawn, odd column
-  unit(8, 8, 7, 0);                         // dead: swept before drawing
-  unit(6, 2, 60, 20);                       // takes the objective
+  unit(3, 4, 5, 30);   // drawn, odd column
+  unit(8, 8, 7, 0);    // dead: swept before drawing
+  unit(6, 2, 60, 20);  // takes the objective
   world->worldMap(6, 2, slot::ground) = 12;
   world->worldMap(10, 2, slot::ground) = 12;  // nobody on it
   world->worldMap(3, 4, slot::facing) = 90;

@@ -23,8 +23,8 @@ TEST(CompactTurn, PlaysTheFirstWindowOnlyAndKeepsTheOrigin) {
   p.SetBudget(20, 50000000);
   CountingRandom rnd;  // low bounds: reload draws are 1
   p.SetRandomSource(&rnd);
-  test::PlaceUnit(*g, 3, 3, 70);      // in the window, nothing to do
-  test::PlaceUnit(*g, 60, 40, 70);    // beyond it, next to a player unit
+  test::PlaceUnit(*g, 3, 3, 70);    // in the window, nothing to do
+  test::PlaceUnit(*g, 60, 40, 70);  // beyond it, next to a player unit
   test::PlaceUnit(*g, 58, 40, 12);
   test::PlaceUnit(*g, 140, 100, 20);  // far corner, no rocket yet
   g->worldMap(60, 40, slot::facing) = 90;

@@ -69,12 +69,13 @@ TEST_F(Solo, EndTurnExchangesIdsAndObjectiveCodesOnWorldAndView) {
   // The window's origin is off (0, 0), so view and world hexes differ.
   g.viewCol = 2;
   g.viewRow = 1;
-  const std::vector<Hex> units = {
-      {5, 5, 1, 99},      {6, 5, 2, 98},     {7, 5, 48, 52},
-      {8, 5, 50, 50},     {9, 5, 52, 48},    {10, 5, 99, 1},
-      {151, 106, 30, 70},  // last column and row of the world
-      {60, 60, 150, 150},  // no unit of a side: kept, not lost
-  };
+  const std::vector<Hex> units =
+      {
+          {5, 5, 1, 99},      {6, 5, 2, 98},  {7, 5, 48, 52},
+          {8, 5, 50, 50},     {9, 5, 52, 48}, {10, 5, 99, 1},
+          {151, 106, 30, 70},  // last column and row of the world
+          {60, 60, 150, 150},  // no unit of a side: kept, not lost
+      };
   for (const Hex& h : units) PutWorld(h.c, h.r, Unit{.id = h.idBefore});
   // An erased chit: the board layer is empty, the copy still numbered.
   PutWorld(120, 80, Unit{.id = 7});
@@ -141,7 +142,7 @@ TEST_F(Solo, RocketsOfTheSideThatMovedAreReloadedBeforeTheExchange) {
   g.worldMap(6, 5, slot::rockets) = 3;
   g.worldValues(6, 5, slot::rocketsCopy) = 3;
   PutWorld(7, 5, Unit{.id = 60});
-  PutWorld(8, 5, Unit{.id = 1});  // its draw is 2: no rocket
+  PutWorld(8, 5, Unit{.id = 1});    // its draw is 2: no rocket
   PutWorld(20, 5, Unit{.id = 49});  // exploded before the reload
   for (int k = slot::shieldBottom; k <= slot::shieldRight; ++k)
     g.worldMap(5, 5, k) = 2;
@@ -203,10 +204,9 @@ TEST_F(Solo, ReportCountsForTheSideToMoveWithoutLastTurnFigures) {
   p.PresentFrame();
   p.SetPointer(100, 5);
   DrawBattleReport(g, p);
-  for (const char* line :
-       {"Total friendly units = 1  Total Strength = 40 \\ ",
-        "Total Enemy units = 2  Total Strength = 50 \\ ",
-        "Balance Total = -8  BaseScore(+ -) = -15 \\ "})
+  for (const char* line : {"Total friendly units = 1  Total Strength = 40 \\ ",
+                           "Total Enemy units = 2  Total Strength = 50 \\ ",
+                           "Balance Total = -8  BaseScore(+ -) = -15 \\ "})
     EXPECT_TRUE(TextDrawn(line)) << line;
 }
 

@@ -21,8 +21,12 @@ std::unique_ptr<GameState> PatternedWorld() {
 TEST(HexTable, OutsideReadsZeroAndDropsWrites) {
   GameState g;
   g.viewMap(0, 0, 0) = 7;
-  for (auto [c, r, k] : {std::tuple{-1, 0, 0}, {0, -1, 0}, {0, 0, -1},
-                         {51, 0, 0}, {0, 36, 0}, {0, 0, 32},
+  for (auto [c, r, k] : {std::tuple{-1, 0, 0},
+                         {0, -1, 0},
+                         {0, 0, -1},
+                         {51, 0, 0},
+                         {0, 36, 0},
+                         {0, 0, 32},
                          {1 << 30, 5, 5}}) {
     g.viewMap(c, r, k) = 99;
     g.viewMap(c, r, k) += 5;
@@ -45,10 +49,10 @@ TEST(HexTable, SlotRangesActAsTheirSlotsOneByOne) {
   struct Copy {
     int c, r, fc, fr, n;
   };
-  for (const Copy& k : {Copy{1, 2, 3, 0, 5}, Copy{0, 0, 3, 2, 3},
-                        Copy{1, 1, 4, 0, 5}, Copy{1, 1, 0, -1, 2},
-                        Copy{-1, 0, 0, 0, 5}, Copy{2, 1, 1, 1, 7},
-                        Copy{2, 1, 1, 1, 9}, Copy{3, 2, 0, 0, 0}}) {
+  for (const Copy& k :
+       {Copy{1, 2, 3, 0, 5}, Copy{0, 0, 3, 2, 3}, Copy{1, 1, 4, 0, 5},
+        Copy{1, 1, 0, -1, 2}, Copy{-1, 0, 0, 0, 5}, Copy{2, 1, 1, 1, 7},
+        Copy{2, 1, 1, 1, 9}, Copy{3, 2, 0, 0, 0}}) {
     HexTable fast = patterned(5, 4, 7, -1), slow = fast;
     fast.CopySlots(k.c, k.r, from, k.fc, k.fr, k.n);
     for (int s = 0; s < k.n; ++s) slow(k.c, k.r, s) = from(k.fc, k.fr, s);

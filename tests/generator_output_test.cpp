@@ -50,36 +50,56 @@ std::set<std::string> NamesIn(const fs::path& dir) {
 }
 
 TEST(GeneratorOutput, GrafixHoldsEveryPictureByItsExactName) {
-  std::vector<std::string> want = {
-      "numbox.png",      "okgo.png",        "okno.png",      "endturn.png",
-      "lists.png",       "rocket.png",      "mapbut.png",    "arrow.png",
-      "12c.png",         "bak.png",         "endturn2.png",  "back.png",
-      "messageback.png", "messageback2.png", "shields.PNG",  "spip.png",
-      "loed.png",        "shu.png",         "emp1.png",      "map.png",
-      "pointer.png",     "he.png",          "a.png",         "m.png",
-      "s.png",           "ral.png",         "str.png",       "mc.png",
-      "ran.png",         "fflags.png",      "staw.png",      "reminder.png",
-      "reminder2.png",   "mark.png",        "don2.png",      "vp.png",
-      "temp2.png",       "temp1.png",       "temm2.png",     "temm1.png",
-      "nolos.png",       "mbasehex.PNG",    "mbasehex2.PNG", "yesnodone.PNG",
-      "select.PNG",      "groundicon.PNG",  "tiles.PNG",     "drop.PNG",
-      "bacdrop.PNG",     "doze.PNG",        "save.PNG",      "load.PNG",
-      "done.PNG",        "swords.PNG",      "swordsmess.PNG",
-      "swordsmess2.PNG", "board.PNG",       "55x55chits.PNG",
-      "55x55chits2.PNG", "hextiles.PNG",    "55x55ground.PNG", "sp.png",
-      "nfo.png"};
-  for (int d = 0; d < 10; ++d) want.push_back("numb" + std::to_string(d) + ".png");
-  for (int k = 1; k <= 8; ++k) want.push_back("12c" + std::to_string(k) + ".png");
-  for (int k = 1; k <= 4; ++k) want.push_back("spip" + std::to_string(k) + ".png");
-  for (int k = 1; k <= 9; ++k) want.push_back("leon" + std::to_string(k) + ".png");
-  for (int k = 2; k <= 6; ++k) want.push_back("mark" + std::to_string(k) + ".png");
+  std::vector<std::string> want = {"numbox.png",      "okgo.png",
+                                   "okno.png",        "endturn.png",
+                                   "lists.png",       "rocket.png",
+                                   "mapbut.png",      "arrow.png",
+                                   "12c.png",         "bak.png",
+                                   "endturn2.png",    "back.png",
+                                   "messageback.png", "messageback2.png",
+                                   "shields.PNG",     "spip.png",
+                                   "loed.png",        "shu.png",
+                                   "emp1.png",        "map.png",
+                                   "pointer.png",     "he.png",
+                                   "a.png",           "m.png",
+                                   "s.png",           "ral.png",
+                                   "str.png",         "mc.png",
+                                   "ran.png",         "fflags.png",
+                                   "staw.png",        "reminder.png",
+                                   "reminder2.png",   "mark.png",
+                                   "don2.png",        "vp.png",
+                                   "temp2.png",       "temp1.png",
+                                   "temm2.png",       "temm1.png",
+                                   "nolos.png",       "mbasehex.PNG",
+                                   "mbasehex2.PNG",   "yesnodone.PNG",
+                                   "select.PNG",      "groundicon.PNG",
+                                   "tiles.PNG",       "drop.PNG",
+                                   "bacdrop.PNG",     "doze.PNG",
+                                   "save.PNG",        "load.PNG",
+                                   "done.PNG",        "swords.PNG",
+                                   "swordsmess.PNG",  "swordsmess2.PNG",
+                                   "board.PNG",       "55x55chits.PNG",
+                                   "55x55chits2.PNG", "hextiles.PNG",
+                                   "55x55ground.PNG", "sp.png",
+                                   "nfo.png"};
+  for (int d = 0; d < 10; ++d)
+    want.push_back("numb" + std::to_string(d) + ".png");
+  for (int k = 1; k <= 8; ++k)
+    want.push_back("12c" + std::to_string(k) + ".png");
+  for (int k = 1; k <= 4; ++k)
+    want.push_back("spip" + std::to_string(k) + ".png");
+  for (int k = 1; k <= 9; ++k)
+    want.push_back("leon" + std::to_string(k) + ".png");
+  for (int k = 2; k <= 6; ++k)
+    want.push_back("mark" + std::to_string(k) + ".png");
   ASSERT_EQ(want.size(), 99u);
 
   const auto names = NamesIn(kProgram / "grafix");
   for (const std::string& n : want) {
     EXPECT_TRUE(names.count(n)) << n;
     platform::Image img;
-    ASSERT_TRUE(platform::DecodePngFile((kProgram / "grafix" / n).string(), img))
+    ASSERT_TRUE(
+        platform::DecodePngFile((kProgram / "grafix" / n).string(), img))
         << n;
     // Black is the mask colour: a shown pixel must never be pure black.
     size_t black = 0;
@@ -111,18 +131,20 @@ TEST(GeneratorOutput, GridPicturesHaveTheirCellsEverywhere) {
       EXPECT_EQ(img.width % gr.cellW, 0) << dir / gr.name;
     }
   platform::Image tiles, cards;
-  ASSERT_TRUE(platform::DecodePngFile((kProgram / "grafix/hextiles.PNG").string(), tiles));
+  ASSERT_TRUE(platform::DecodePngFile(
+      (kProgram / "grafix/hextiles.PNG").string(), tiles));
   EXPECT_EQ(tiles.width, 960);  // twelve cells to a row, as the palette draws
   EXPECT_EQ(tiles.height, 512);
-  ASSERT_TRUE(platform::DecodePngFile((kProgram / "grafix/shields.PNG").string(), cards));
+  ASSERT_TRUE(platform::DecodePngFile(
+      (kProgram / "grafix/shields.PNG").string(), cards));
   EXPECT_GE((cards.width / 200) * (cards.height / 200), 100);
   EXPECT_EQ(cards.width % 200, 0);
 }
 
 TEST(GeneratorOutput, ScenarioFoldersMenuAndOptionFiles) {
-  const char* files[] = {"board.PNG",      "55x55chits.PNG", "55x55chits2.PNG",
-                         "hextiles.PNG",   "55x55ground.PNG", "info.png",
-                         "savedata.dat",   "shield.txt"};
+  const char* files[] = {"board.PNG",    "55x55chits.PNG",  "55x55chits2.PNG",
+                         "hextiles.PNG", "55x55ground.PNG", "info.png",
+                         "savedata.dat", "shield.txt"};
   for (int c : kChoices) {
     const fs::path dir = HostFolder(c);
     const auto names = NamesIn(dir);
@@ -161,7 +183,8 @@ bool ShowsText(const platform::Image& img, int x0, int y0, int w, int h,
     return img.pixels[static_cast<size_t>(y) * img.width + x];
   };
   auto ink = [&](size_t i, int row, int col) {
-    const uint8_t* rows = platform::GlyphRows(static_cast<unsigned char>(text[i]));
+    const uint8_t* rows =
+        platform::GlyphRows(static_cast<unsigned char>(text[i]));
     return rows && (rows[row] & (0x80 >> col)) != 0;
   };
   // The first ink pixel of the text gives the colour to look for.
@@ -188,7 +211,8 @@ bool ShowsText(const platform::Image& img, int x0, int y0, int w, int h,
 
 platform::Image Grafix(const char* name) {
   platform::Image img;
-  EXPECT_TRUE(platform::DecodePngFile((kProgram / "grafix" / name).string(), img))
+  EXPECT_TRUE(
+      platform::DecodePngFile((kProgram / "grafix" / name).string(), img))
       << name;
   return img;
 }
@@ -206,8 +230,7 @@ TEST(GeneratorArtwork, MenuTextHoldsInEveryProgram) {
   for (const Line& l :
        {Line{"HOW TO PLAY", true}, Line{"LEFT CLICK", true},
         Line{"SELECT A UNIT", true}, Line{"RIGHT CLICK", true},
-        Line{"MOVE IT OR ATTACK", true},
-        Line{"(NOT ON A SINGLE SCREEN)", true},
+        Line{"MOVE IT OR ATTACK", true}, Line{"(NOT ON A SINGLE SCREEN)", true},
         Line{"OR THE SECOND PLAYER IN A TWO-PLAYER GAME.", true},
         // Untrue with two players, or where the window cannot move.
         Line{"RED: THE COMPUTER", false}, Line{"YOUR FORCES", false},
@@ -226,15 +249,15 @@ TEST(GeneratorArtwork, TurnedPicturesCarryNoLetters) {
                                "RECON",  "SUPPORT",  "ROCKET", "NEUTRAL"};
   for (int id = 1; id < 100; ++id) {
     const std::string number = std::to_string(id);
-    EXPECT_FALSE(ShowsText(chits, 55 * (id % 10), 55 * (id / 10), 55, 55,
-                           number))
+    EXPECT_FALSE(
+        ShowsText(chits, 55 * (id % 10), 55 * (id / 10), 55, 55, number))
         << "chit " << id;
-    EXPECT_FALSE(ShowsText(cards, 200 * (id % 10), 200 * (id / 10), 200, 200,
-                           number))
+    EXPECT_FALSE(
+        ShowsText(cards, 200 * (id % 10), 200 * (id / 10), 200, 200, number))
         << "card " << id;
     for (const char* kind : kinds)
-      EXPECT_FALSE(ShowsText(cards, 200 * (id % 10), 200 * (id / 10), 200,
-                             200, kind))
+      EXPECT_FALSE(
+          ShowsText(cards, 200 * (id % 10), 200 * (id / 10), 200, 200, kind))
           << "card " << id << " " << kind;
   }
 }
@@ -340,8 +363,9 @@ TEST(GeneratorScenarios, EachIsPlayableInItsFirstWindow) {
   int large = 0;
   for (int choice : kChoices) {
     SCOPED_TRACE(ScenarioFolder(choice));
-    ASSERT_EQ(ReadBattlefieldFile(*g, p, ScenarioFolder(choice) + "savedata.dat"),
-              BattlefieldRead::kRead);
+    ASSERT_EQ(
+        ReadBattlefieldFile(*g, p, ScenarioFolder(choice) + "savedata.dat"),
+        BattlefieldRead::kRead);
     const auto& m = g->worldMap;
     const auto& v = g->worldValues;
     int leaders[2] = {0, 0};
@@ -388,7 +412,8 @@ TEST(GeneratorScenarios, EachIsPlayableInItsFirstWindow) {
       for (auto [bx, by] : blue)
         if (std::abs(rx - bx) <= 5 && std::abs(ry - by) <= 5) w.contact = true;
       for (auto [ox, oy] : emptyBlueFlags)
-        if (std::abs(rx - ox) <= 15 && std::abs(ry - oy) <= 15) w.contact = true;
+        if (std::abs(rx - ox) <= 15 && std::abs(ry - oy) <= 15)
+          w.contact = true;
     }
     EXPECT_TRUE(w.contact);
     large += beyond;

@@ -70,8 +70,8 @@ TEST_F(BoardKeys, ArrowKeysStepWithinTheWorld) {
 // Arrows pressed in one frame act Down, Up, Right, Left: at the origin
 // Down then Up, or Right then Left, come back to it.
 TEST_F(BoardKeys, ArrowsOfOneFrameActDownUpRightLeft) {
-  for (auto [first, second] : {std::pair{vk::kUp, vk::kDown},
-                               std::pair{vk::kLeft, vk::kRight}}) {
+  for (auto [first, second] :
+       {std::pair{vk::kUp, vk::kDown}, std::pair{vk::kLeft, vk::kRight}}) {
     g->viewCol = 0;
     g->viewRow = 0;
     p.PressKey(first);

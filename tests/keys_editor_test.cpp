@@ -113,9 +113,11 @@ TEST_F(EditorKeys, KeysOfOneFrameActInTheirOrder) {
   const Ranges dense = {{1, 58}, {1, 58}, {1, 58}, {1, 58}, {1, 88}};
   const Ranges bushes = {{1, 58}};
   Ranges want;
-  for (auto [entries, hexes] :
-       {std::pair{&sparse, 8 * 8}, {&dense, 8 * 8}, {&dense, 10 * 10},
-        {&bushes, 10 * 10}, {&dense, 151 * 106}})
+  for (auto [entries, hexes] : {std::pair{&sparse, 8 * 8},
+                                {&dense, 8 * 8},
+                                {&dense, 10 * 10},
+                                {&bushes, 10 * 10},
+                                {&dense, 151 * 106}})
     for (int i = 0; i < hexes; ++i)
       want.insert(want.end(), entries->begin(), entries->end());
   platform::CountingRandom hits;  // every draw 1: every entry hits

@@ -60,8 +60,8 @@ TEST_F(Clicks, SelectClickSelectsKeepsOldTargetAndWritesBack) {
     std::string line3;
     int markerY;
   };
-  for (const Case& k : {Case{4, 5, "COMPUTER WILL ", 120},
-                        Case{3, 5, "COMPUTER WILL", 130}}) {
+  for (const Case& k :
+       {Case{4, 5, "COMPUTER WILL ", 120}, Case{3, 5, "COMPUTER WILL", 130}}) {
     SCOPED_TRACE(k.c);
     g->viewMap(k.c, k.r, slot::unitId) = 60;
     g->orderMode = 2;
@@ -82,9 +82,8 @@ TEST_F(Clicks, SelectClickSelectsKeepsOldTargetAndWritesBack) {
     EXPECT_EQ(g->tgtCol, 7);
     EXPECT_EQ(g->viewMap(7, 8, slot::targetMark), 2);
     EXPECT_EQ(Panel(*g), (std::vector<std::string>{"UNIT IS SELECTED.",
-                                                   "=================",
-                                                   k.line3, "LOOK AROUND",
-                                                   ""}));
+                                                   "=================", k.line3,
+                                                   "LOOK AROUND", ""}));
     EXPECT_EQ(g->worldMap(10 + k.c, 20 + k.r, slot::unitId), 60);
     EXPECT_EQ(g->worldMap(10 + k.c, 20 + k.r, slot::selectedMark), 1);
   }

@@ -143,9 +143,9 @@ TEST_F(OpFire, FailedShotIsChargedAndReported) {
   ComputerOpFire(*g, p);
   rnd.ExpectDone();
   EXPECT_EQ(g->opFireState, 1);
-  EXPECT_EQ(Panel(*g), (std::vector<std::string>{"COMP OPFIRE", "=============",
-                                                 "FAILED ATTACK",
-                                                 "-------------", ""}));
+  EXPECT_EQ(Panel(*g), (std::vector<std::string>{
+                           "COMP OPFIRE", "=============", "FAILED ATTACK",
+                           "-------------", ""}));
   EXPECT_EQ(g->viewMap(13, 12, slot::failedAttacks), 1);
   EXPECT_EQ(g->viewValues(13, 12, slot::attacksLeft), 0);
   EXPECT_EQ(g->viewValues(13, 12, slot::orders), 40);

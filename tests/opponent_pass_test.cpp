@@ -108,9 +108,9 @@ TEST_F(Pass, EmptyWindowDrawsItsScanChoicesAndPresentsNothing) {
     size_t hexes;
     int thinkBefore, thinkAfter;
   };
-  for (const Case& k : {Case{1, 1, kOrder1Hexes, 3, 4},
-                        Case{1, 2, kOrder1Hexes, 8, 0},
-                        Case{2, 0, kOrder2Hexes, 0, 1}}) {
+  for (const Case& k :
+       {Case{1, 1, kOrder1Hexes, 3, 4}, Case{1, 2, kOrder1Hexes, 8, 0},
+        Case{2, 0, kOrder2Hexes, 0, 1}}) {
     SCOPED_TRACE(k.d1 * 10 + k.d2);
     ScriptedRandom script;
     script.Expect(1, 2, k.d1).ExpectRepeated(1, 4, 1, k.hexes);
@@ -140,7 +140,8 @@ TEST_F(Pass, ApproachWalksNextToTheEnemyAndLaterHitsCostOneFrameEach) {
   // column, column, row; then k = 1 where the walk ends, at (12, 11).
   rnd.Expect(1, 2, 1).ExpectRepeated(1, 4, 2, 10 * 35 + 10);
   rnd.Expect(1, 4, 2).Expect(1, 2, 2).Expect(1, 2, 2);
-  rnd.Expect(1, 4, 1).Expect(1, 4, 1).Expect(1, 4, 4).ExpectRepeated(1, 4, 3, 28);
+  rnd.Expect(1, 4, 1).Expect(1, 4, 1).Expect(1, 4, 4).ExpectRepeated(1, 4, 3,
+                                                                     28);
   rnd.ExpectRepeated(1, 4, 2, 24 + 35 + 11).Expect(1, 4, 1);
   rnd.ExpectRepeated(1, 4, 2, 23 + 37 * 35).Expect(1, 2, 1);
   ComputerTurnPass(*g, p);
@@ -216,6 +217,7 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
     Hex first;
     Hex unit = {20, 15};
   };
+  // clang-format off
   const Case cases[] = {
       {"order 1, k 1: radius 3 before 6, down", 1, 1, &corners, {22, 17}},
       {"order 1, k 2: up, up", 1, 2, &corners, {18, 13}},
@@ -231,6 +233,7 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
        {44, 20}},
       {"the box takes margin row 33", 2, 2, &marginRow, {20, 33}, {20, 29}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);
@@ -242,7 +245,8 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
     ScriptApproach(script, k.order, 1, {{k.unit, ApproachOrder(k.k)}});
     RunPass(script);
     const Hex dest(k.first.first + 1, k.first.second - 1);
-    const bool clickable = dest.first < kWindowCols && dest.second < kWindowRows;
+    const bool clickable =
+        dest.first < kWindowCols && dest.second < kWindowRows;
     EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), clickable ? dest : Hex(0, 0));
   }
 }
@@ -259,6 +263,7 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
     Hex first;  // the enemy hit, or the unit that scores
     bool firstIsUnit;
   };
+  // clang-format off
   const Case cases[] = {
       // close attack: candidates columns up in both sets, rows up in set 1
       // and down in set 2
@@ -290,6 +295,7 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
       {"range, set 2, candidate rows up", 1, 2, {{20, 15}},
        {{20, 7}, {20, 23}}, 200, 50, {20, 7}, false},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);
@@ -331,6 +337,7 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
     bool ordered;
     Hex target;
   };
+  // clang-format off
   const Case cases[] = {
       {"set 1, columns up", 1, 1, {20, 15}, {{17, 18}, {23, 12}}, true,
        {17, 18}},
@@ -346,6 +353,7 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
       {"margin column 48", 1, 1, {40, 15}, {{48, 15}}, true, {0, 0}},
       {"margin row 33", 1, 1, {20, 25}, {{20, 33}}, true, {0, 0}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);

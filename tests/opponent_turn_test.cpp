@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,15 +57,20 @@ TEST(ComputerTurn, SweepPlaysTheFixedWindowsInTheirOrderAndCounts) {
     ++perWindow[o];
   }
   EXPECT_EQ(perWindow.size(), 25u);
-  for (const Origin& o : {Origin{0, 17}, {24, 33}, {24, 65}, {98, 0},
-                          {98, 17}, {98, 33}, {98, 50}})
+  for (const Origin& o : {Origin{0, 17},
+                          {24, 33},
+                          {24, 65},
+                          {98, 0},
+                          {98, 17},
+                          {98, 33},
+                          {98, 50}})
     EXPECT_EQ(perWindow[o], 4);
   EXPECT_EQ((perWindow[{0, 0}]), 5);
   EXPECT_EQ(g->thinkFrame, 118 % 9);
 
   // A pass over an empty window draws d1, k at 50 x 35 hexes and d2.
-  EXPECT_EQ(rnd.Count(), 118LL * (1 + 50 * 35 + 1) + kWorldCloseDraws +
-                             kWindowCopyDraws);
+  EXPECT_EQ(rnd.Count(),
+            118LL * (1 + 50 * 35 + 1) + kWorldCloseDraws + kWindowCopyDraws);
   EXPECT_EQ(p.FramesPresented(), 118);
 }
 
@@ -87,8 +92,8 @@ TEST(ComputerTurn, WaitingFrameShowsThePlateAndTheClockOfThePass) {
   auto g = std::make_unique<GameState>();
   g->imgMessageBack2 = picture("plate.png", 40, 30, kPlate);
   for (int n = 0; n < 9; ++n)
-    g->imgThink[n] = picture("clock" + std::to_string(n) + ".png", 10, 10,
-                             clockColour(n));
+    g->imgThink[n] =
+        picture("clock" + std::to_string(n) + ".png", 10, 10, clockColour(n));
   g->thinkFrame = 4;
   g->side = 1;
   CountingRandom rnd;
@@ -148,9 +153,9 @@ TEST(ComputerTurn, HandsBackThePlayersWindowWithNothingSelectedOrOrdered) {
   EXPECT_EQ(g->msgLine3, "YOU NOW PLAY");
   EXPECT_EQ(g->msgLine4, "YOUR TURN");
   EXPECT_EQ(g->msgLine5, "");
-  EXPECT_EQ(g->orderMode + g->awaitingTarget + g->attackOrdered +
-                g->ghostWalkActive,
-            0);
+  EXPECT_EQ(
+      g->orderMode + g->awaitingTarget + g->attackOrdered + g->ghostWalkActive,
+      0);
   EXPECT_EQ(g->viewMap(5, 5, slot::unitId), 7);
   EXPECT_EQ(g->viewMap(2, 1, slot::selectedMark), 0);
   EXPECT_EQ(g->viewMap(3, 3, slot::targetMark), 0);
@@ -172,8 +177,7 @@ TEST(ComputerTurn, CompactEditionMakesOnePassOverTheFirstWindow) {
   RunComputerTurn(*g, p);
   EXPECT_EQ(g->thinkFrame, 5);
   EXPECT_EQ(p.FramesPresented(), 1);
-  EXPECT_EQ(rnd.Count(),
-            1 + 50 * 35 + 1 + kWorldCloseDraws + kWindowCopyDraws);
+  EXPECT_EQ(rnd.Count(), 1 + 50 * 35 + 1 + kWorldCloseDraws + kWindowCopyDraws);
   EXPECT_EQ(g->side, 0);
 }
 
@@ -187,6 +191,7 @@ struct FacingCase {
 };
 
 TEST(FacingRule, TurnsTowardsThePlayerUnitMetLastInTheSmallestSquare) {
+  // clang-format off
   const FacingCase cases[] = {
       {"column difference wins", 50, 50, {{48, 51}}, 1, 180},
       {"straight up", 50, 50, {{50, 47}}, 1, 270},
@@ -201,6 +206,7 @@ TEST(FacingRule, TurnsTowardsThePlayerUnitMetLastInTheSmallestSquare) {
       {"column 10 searches the square of seven", 10, 50, {{17, 50}}, 1, 0},
       {"row 104 is never turned", 50, 104, {{50, 103}}, 1, 45},
   };
+  // clang-format on
   for (const FacingCase& k : cases) {
     SCOPED_TRACE(k.name);
     auto g = std::make_unique<GameState>();

@@ -32,9 +32,9 @@ inline std::pair<int, int> CountUnits(const GameState& g) {
 enum class Pick { kFewestUnits, kMostUnits };
 inline bool LoadGeneratedScenario(GameState& g, platform::Platform& p,
                                   Pick pick) {
-  static constexpr int kChoices[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11,
-                                     12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-                                     23, 24, 25, 26, 27, 28, 29};
+  static constexpr int kChoices[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                     11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                     21, 22, 23, 24, 25, 26, 27, 28, 29};
   int best = -1, bestUnits = 0;
   for (int choice : kChoices) {
     const std::string path = ScenarioFolder(choice) + "savedata.dat";
@@ -42,8 +42,8 @@ inline bool LoadGeneratedScenario(GameState& g, platform::Platform& p,
     const auto [player, computer] = CountUnits(g);
     if (player == 0 || computer == 0) continue;
     const int units = player + computer;
-    if (best < 0 || (pick == Pick::kMostUnits ? units > bestUnits
-                                              : units < bestUnits)) {
+    if (best < 0 ||
+        (pick == Pick::kMostUnits ? units > bestUnits : units < bestUnits)) {
       best = choice;
       bestUnits = units;
     }
@@ -58,11 +58,11 @@ inline void PlaceUnit(GameState& g, int x, int y, int id) {
   auto& v = g.worldValues;
   m(x, y, slot::unitId) = id;
   v(x, y, slot::unitIdCopy) = id;
-  const int values[][2] = {{slot::strength, 90},  {slot::armour, id % 3 * 5},
-                           {slot::range, 60},     {slot::antiArmour, 5},
-                           {slot::morale, 80},    {slot::movesLeft, 6},
+  const int values[][2] = {{slot::strength, 90},   {slot::armour, id % 3 * 5},
+                           {slot::range, 60},      {slot::antiArmour, 5},
+                           {slot::morale, 80},     {slot::movesLeft, 6},
                            {slot::attacksLeft, 2}, {slot::maxAttacks, 2},
-                           {slot::maxMoves, 6},   {slot::orders, 120}};
+                           {slot::maxMoves, 6},    {slot::orders, 120}};
   for (auto [k, value] : values) {
     v(x, y, k) = value;
     m(x, y, k) = value;  // the board layer's copies

@@ -17,12 +17,12 @@ TEST(AttackRange, AdjacentBelow22ElseSquareBox) {
     int range, col, dc, dr;
     bool in;
   } cases[] = {
-      {20, 4, 1, -1, true},  {20, 4, 1, 0, true},  {20, 4, 1, 1, false},
-      {20, 4, -1, -1, true}, {20, 4, 0, 1, true},  {20, 5, 1, 0, true},
+      {20, 4, 1, -1, true},  {20, 4, 1, 0, true},   {20, 4, 1, 1, false},
+      {20, 4, -1, -1, true}, {20, 4, 0, 1, true},   {20, 5, 1, 0, true},
       {20, 5, 1, 1, true},   {20, 5, 1, -1, false}, {20, 5, -1, 1, true},
-      {21, 4, 2, 0, false},  {1, 5, 0, -1, true},  {22, 4, 1, 1, true},
-      {40, 4, 2, 0, false},  {41, 4, 2, 0, true},  {41, 4, 0, -2, true},
-      {41, 5, 2, 2, true},   {60, 4, 3, 0, false}, {61, 4, 3, 3, true},
+      {21, 4, 2, 0, false},  {1, 5, 0, -1, true},   {22, 4, 1, 1, true},
+      {40, 4, 2, 0, false},  {41, 4, 2, 0, true},   {41, 4, 0, -2, true},
+      {41, 5, 2, 2, true},   {60, 4, 3, 0, false},  {61, 4, 3, 3, true},
       {61, 4, -4, 0, false}, {21, 4, 1, 1, false},
   };
   for (const Case& k : cases)
@@ -69,8 +69,8 @@ class AttackTest : public OrdersTest {
 TEST_F(AttackTest, ChecksInTheirOrder) {
   const Panel los = {"RESULT", "=============", "NO LINE OF ", "SIGHT TO UNIT",
                      "TARGETED"};
-  const Panel friendly = {"RESULT", "=============", "WRONG SIDE ",
-                          " FRIENDLY", "  TARGET"};
+  const Panel friendly = {"RESULT", "=============", "WRONG SIDE ", " FRIENDLY",
+                          "  TARGET"};
   const Panel enemy = {"RESULT", "=============", "WRONG SIDE ", "ENEMY UNIT",
                        "SELECTED"};
   const Panel orders = {"ATTACK RESULT", "=============", " NO ENOUGH.",
@@ -89,6 +89,7 @@ TEST_F(AttackTest, ChecksInTheirOrder) {
     bool blocked;
     int armed;
     Panel panel;
+    // clang-format off
   } cases[] = {
       {"blocked line to a friend", {.id = 5}, {.id = 6}, true, 1, los},
       {"friendly target of a wrong-side attacker", {.id = 60}, {.id = 6},
@@ -109,6 +110,7 @@ TEST_F(AttackTest, ChecksInTheirOrder) {
       {"id 100 is nobody's friend", {.id = 5, .range = 20}, {.id = 100}, false,
        1, outOfRange},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Fresh();
@@ -166,8 +168,8 @@ TEST_F(AttackTest, ShieldOnTheHitSideHoldsOrGivesWay) {
   struct Case {
     int shield, cut, after;
     bool holds;
-  } cases[] = {{3, 2, 1, true}, {2, 2, 0, false}, {0, 1, 0, false},
-               {4, 3, 1, true}};
+  } cases[] = {
+      {3, 2, 1, true}, {2, 2, 0, false}, {0, 1, 0, false}, {4, 3, 1, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.shield * 10 + k.cut);
     Fresh();
@@ -183,8 +185,8 @@ TEST_F(AttackTest, ShieldOnTheHitSideHoldsOrGivesWay) {
     EXPECT_EQ(g.shieldHeld, k.holds ? 1 : 0);
     if (k.holds) {
       EXPECT_EQ(PanelOf(g),
-                (Panel{"RESULT", "=============", "SHEILDS HELD ", "BUT REDUCED",
-                       "by " + std::to_string(k.cut)}));
+                (Panel{"RESULT", "=============", "SHEILDS HELD ",
+                       "BUT REDUCED", "by " + std::to_string(k.cut)}));
     }
     EXPECT_EQ(Val(4, 10, slot::attacksLeft), 0) << "charged either way";
     EXPECT_EQ(Val(4, 10, slot::orders), 90);
@@ -197,9 +199,9 @@ TEST_F(AttackTest, HitSideByTheGeometry) {
     int pick;  // 0: no diagonal draw
     int side;
   } cases[] = {
-      {10, 12, 10, 10, 0, 1}, {10, 8, 10, 10, 0, 2},  {9, 10, 10, 10, 0, 3},
-      {11, 10, 10, 10, 0, 4}, {12, 8, 10, 10, 1, 4},  {12, 8, 10, 10, 2, 2},
-      {8, 12, 10, 10, 1, 3},  {8, 12, 10, 10, 2, 1},  {13, 9, 10, 10, 2, 4},
+      {10, 12, 10, 10, 0, 1}, {10, 8, 10, 10, 0, 2}, {9, 10, 10, 10, 0, 3},
+      {11, 10, 10, 10, 0, 4}, {12, 8, 10, 10, 1, 4}, {12, 8, 10, 10, 2, 2},
+      {8, 12, 10, 10, 1, 3},  {8, 12, 10, 10, 2, 1}, {13, 9, 10, 10, 2, 4},
       {11, 13, 10, 10, 1, 1},
   };
   g.shieldsOff = 1;
@@ -237,8 +239,8 @@ TEST_F(AttackTest, FlankAndRearByHitSideAndFacing) {
   g.facingOff = 0;
   for (const Side& k : sides) {
     for (int f = 0; f < 4; ++f) {
-      SCOPED_TRACE(testing::Message() << "side " << k.side << ", facing "
-                                      << 90 * f);
+      SCOPED_TRACE(testing::Message()
+                   << "side " << k.side << ", facing " << 90 * f);
       g.viewMap.Fill(0);
       g.viewValues.Fill(0);
       Put(k.ac, k.ar, Unit{.range = 200});
@@ -263,6 +265,7 @@ TEST_F(AttackTest, TerrainFacingAndArmourMakeTheLosses) {
     int moraleRedraw;  // 0: none
     int strengthAfter, moraleAfter;
     Panel panel;
+    // clang-format off
   } cases[] = {
       {"rear in TEM-2", 6, 270, 0, 0, 0, 50, 10, 7, 0, 0, 35,
        {"REAR RESULT str -40", " !Thats A Hit!", "Str-65 TEM-2 zone",
@@ -289,17 +292,22 @@ TEST_F(AttackTest, TerrainFacingAndArmourMakeTheLosses) {
        {"ATTACK RESULT...", " !Thats A Hit!", "Str -5", "Moral -25",
         "ROUTED"}},
   };
+  // clang-format on
   g.shieldsOff = 1;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Fresh();
     g.facingOff = k.facingOff;
-    Put(4, 8, Unit{.id = 60, .armour = k.armour, .morale = k.moraleBefore,
-                   .facing = k.facing});
+    Put(4, 8,
+        Unit{.id = 60,
+             .armour = k.armour,
+             .morale = k.moraleBefore,
+             .facing = k.facing});
     Map(4, 8, slot::hexTile) = k.tile;
     Val(4, 10, slot::antiArmour) = k.antiArmour;
-    rnd.Expect(1, 3, 2).Expect(5, 25, k.strengthDraw).Expect(5, 25,
-                                                             k.moraleDraw);
+    rnd.Expect(1, 3, 2)
+        .Expect(5, 25, k.strengthDraw)
+        .Expect(5, 25, k.moraleDraw);
     if (k.moraleRedraw) rnd.Expect(5, 25, k.moraleRedraw);
     Resolve();
     EXPECT_EQ(PanelOf(g), k.panel);
@@ -365,10 +373,13 @@ TEST_F(AttackTest, SameHexIsAFrontHitWithoutShieldStep) {
 
 TEST_F(AttackTest, ValuesAtTheLimitsDoNotOverflow) {
   g.shieldsOff = 1;
-  Put(4, 10, Unit{.id = 0, .antiArmour = INT_MAX, .attacks = INT_MIN,
-                  .orders = INT_MIN});
-  Put(4, 8, Unit{.id = 60, .strength = INT_MAX, .armour = 1,
-                 .morale = INT_MIN});
+  Put(4, 10,
+      Unit{.id = 0,
+           .antiArmour = INT_MAX,
+           .attacks = INT_MIN,
+           .orders = INT_MIN});
+  Put(4, 8,
+      Unit{.id = 60, .strength = INT_MAX, .armour = 1, .morale = INT_MIN});
   Map(4, 10, slot::scoredHits) = INT_MAX;
   rnd.Expect(1, 3, 2).Expect(5, 25, 25).Expect(5, 25, 25).Expect(5, 25, 25);
   Resolve();
@@ -392,6 +403,7 @@ TEST_F(AttackTest, OwnAttackAndOpportunityFireDiffer) {
     bool resolved;
     Panel panel;
     int opFireState, hitSide;
+    // clang-format off
   } cases[] = {
       {"blocked line: own tells", false, 5, 60, 1, true, false, {}, false,
        {"RESULT", "=============", "NO LINE OF ", "SIGHT TO UNIT", "TARGETED"},
@@ -439,6 +451,7 @@ TEST_F(AttackTest, OwnAttackAndOpportunityFireDiffer) {
        true, {"REAR RESULT str -40", " !Thats A Hit!", "Str -50", "Moral -10",
               "ELIMINATED"}, 2, 3},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g.viewMap.Fill(0);

@@ -14,8 +14,13 @@ constexpr int WheelX(int x0, int n) { return x0 + 31 + 49 * n; }
 class DialTest : public OrdersTest {
  protected:
   void SetUp() override {
-    Put(4, 10, Unit{.id = 12, .strength = 33, .armour = 3, .range = 40,
-                    .antiArmour = 4, .morale = 44});
+    Put(4, 10,
+        Unit{.id = 12,
+             .strength = 33,
+             .armour = 3,
+             .range = 40,
+             .antiArmour = 4,
+             .morale = 44});
     Map(4, 10, slot::scoredHits) = 5;
     Val(4, 10, slot::scoredHitsCopy) = 5;
     Map(4, 10, slot::shieldTop) = 1;
@@ -62,19 +67,19 @@ TEST_F(DialTest, WheelsTurnAloneAndOkStoresPage1) {
 }
 
 TEST_F(DialTest, Page2StoresMovesAndAttacksForThisTurn) {
-  ClickIn(0, WheelX(50, 2), 170);          // morale 1
-  ClickIn(1, WheelX(50, 2), 340);          // max moves 1
-  ClickIn(2, WheelX(50, 2), 340);          // max moves 2
-  ClickIn(3, WheelX(50, 0), 410);          // orders 900
-  ClickIn(4, WheelX(50, 1), 510);          // orders 910
-  ClickIn(5, WheelX(350, 2), 170);         // max attacks 1
+  ClickIn(0, WheelX(50, 2), 170);   // morale 1
+  ClickIn(1, WheelX(50, 2), 340);   // max moves 1
+  ClickIn(2, WheelX(50, 2), 340);   // max moves 2
+  ClickIn(3, WheelX(50, 0), 410);   // orders 900
+  ClickIn(4, WheelX(50, 1), 510);   // orders 910
+  ClickIn(5, WheelX(350, 2), 170);  // max attacks 1
   ClickIn(6, kOkX, kOkY);
   Page2();
-  EXPECT_EQ(std::tuple(Val(4, 10, slot::morale), Val(4, 10, slot::maxMoves),
-                       Val(4, 10, slot::orders), Val(4, 10, slot::maxAttacks),
-                       Val(4, 10, slot::movesLeft),
-                       Val(4, 10, slot::attacksLeft)),
-            std::tuple(1, 2, 910, 1, 2, 1));
+  EXPECT_EQ(
+      std::tuple(Val(4, 10, slot::morale), Val(4, 10, slot::maxMoves),
+                 Val(4, 10, slot::orders), Val(4, 10, slot::maxAttacks),
+                 Val(4, 10, slot::movesLeft), Val(4, 10, slot::attacksLeft)),
+      std::tuple(1, 2, 910, 1, 2, 1));
   EXPECT_EQ(Val(4, 10, slot::strength), 33);
   EXPECT_EQ(Val(4, 10, slot::unitIdCopy), 12) << "page 2 leaves the id copy";
   EXPECT_EQ(Map(4, 10, slot::shieldTop), 4);

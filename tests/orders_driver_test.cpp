@@ -154,8 +154,8 @@ TEST_F(TwoPassWalkTest, TheWalkIsDroppedWhenTheViewNoLongerFits) {
        1},
       {"arrival hex filled",
        [](GameState& g) { g.viewMap(6, 11, slot::unitId) = 49; }, 2},
-      {"mover gone",
-       [](GameState& g) { g.viewMap(5, 10, slot::unitId) = 0; }, 0},
+      {"mover gone", [](GameState& g) { g.viewMap(5, 10, slot::unitId) = 0; },
+       0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

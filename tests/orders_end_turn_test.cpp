@@ -161,11 +161,11 @@ TEST_F(EndTurnTest, HandsTheTurnToSide1WithTheViewReloaded) {
 class TallyTest : public OrdersTest {
  protected:
   void Totals(int f, int e) {
-    for (int* v : {&g.friendlyStrength, &g.friendlyArmour,
-                   &g.friendlyAntiArmour, &g.friendlyArmouredUnits,
-                   &g.friendlyAntiArmouredUnits, &g.enemyStrength,
-                   &g.enemyArmour, &g.enemyAntiArmour, &g.enemyArmouredUnits,
-                   &g.enemyAntiArmouredUnits})
+    for (int* v :
+         {&g.friendlyStrength, &g.friendlyArmour, &g.friendlyAntiArmour,
+          &g.friendlyArmouredUnits, &g.friendlyAntiArmouredUnits,
+          &g.enemyStrength, &g.enemyArmour, &g.enemyAntiArmour,
+          &g.enemyArmouredUnits, &g.enemyAntiArmouredUnits})
       *v = 0;
     g.friendlyUnits = f;
     g.enemyUnits = e;
@@ -213,11 +213,10 @@ TEST_F(TallyTest, VictoryLadderRungsAndTheirEdges) {
   struct Case {
     int f, e, score;
   } cases[] = {
-      {0, 0, 0},    {10, 10, 0},   {11, 10, 10},  {12, 10, 15},
-      {13, 10, 25}, {14, 10, 30},  {15, 10, 30},  {16, 10, 35},
-      {19, 10, 55}, {20, 10, 55},  {21, 10, 65},  {25, 10, 80},
-      {28, 10, 100}, {5, 0, 100},  {0, 5, -100},  {10, 13, -25},
-      {10, 11, -10}, {10, 28, -100}, {1, 0, 100},
+      {0, 0, 0},     {10, 10, 0},   {11, 10, 10},   {12, 10, 15}, {13, 10, 25},
+      {14, 10, 30},  {15, 10, 30},  {16, 10, 35},   {19, 10, 55}, {20, 10, 55},
+      {21, 10, 65},  {25, 10, 80},  {28, 10, 100},  {5, 0, 100},  {0, 5, -100},
+      {10, 13, -25}, {10, 11, -10}, {10, 28, -100}, {1, 0, 100},
   };
   for (const Case& k : cases) {
     Totals(k.f, k.e);

@@ -13,8 +13,8 @@ class ScriptedGameTest : public OrdersTest {
     p.SeedRandomGenerator(20240601);
     PutWorld(4, 10, Unit{.id = 5, .range = 60, .moves = 6, .orders = 100});
     // Facing the attack from above, so every hit is a front hit.
-    PutWorld(4, 16, Unit{.id = 60, .strength = 200, .range = 20,
-                         .facing = 270});
+    PutWorld(4, 16,
+             Unit{.id = 60, .strength = 200, .range = 20, .facing = 270});
     game::ResetGameState(g);
     game::InitViewMargins(g);
     game::LoadWindow(g);
@@ -40,8 +40,8 @@ TEST_F(ScriptedGameTest, SelectMoveAttackEndTurn) {
   game::RunMainLoopPass(g, p);
   EXPECT_EQ(g.msgLine1, "UNIT IS SELECTED.");
   ClickNext(115, 310, 2);  // four hexes down
-  ASSERT_TRUE(RunUntil([&] { return g.viewMap(4, 14, slot::unitId) == 5; },
-                       600));
+  ASSERT_TRUE(
+      RunUntil([&] { return g.viewMap(4, 14, slot::unitId) == 5; }, 600));
   EXPECT_EQ(g.msgLine1, "UNIT MOVED..........");
   EXPECT_EQ(g.viewMap(4, 10, slot::unitId), 0);
   EXPECT_EQ(g.viewValues(4, 14, slot::movesLeft), 2);

@@ -33,6 +33,7 @@ TEST_F(LineOfSightTest, LooksAtTheHexesThePixelLineCrosses) {
   struct Case {
     int c1, r1, c2, r2;
     Hexes seen;
+    // clang-format off
   } cases[] = {
       // even to even along a row: the odd columns of the row above between
       {0, 5, 10, 5,
@@ -45,9 +46,10 @@ TEST_F(LineOfSightTest, LooksAtTheHexesThePixelLineCrosses) {
       // the line keeps off (1, 1)
       {1, 3, 2, 0, {{1, 2}, {2, 1}, {2, 2}}},
   };
+  // clang-format on
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.c1 << "," << k.r1 << " to " << k.c2
-                                    << "," << k.r2);
+    SCOPED_TRACE(testing::Message()
+                 << k.c1 << "," << k.r1 << " to " << k.c2 << "," << k.r2);
     EXPECT_EQ(Seen(k.c1, k.r1, k.c2, k.r2), k.seen);
     EXPECT_EQ(Seen(k.c2, k.r2, k.c1, k.r1), k.seen) << "reversed";
   }
@@ -71,9 +73,9 @@ TEST_F(LineOfSightTest, WhatBlocks) {
   struct Case {
     int slot, value;
     bool blocks;
-  } cases[] = {{slot::hexTile, 17, true},  {slot::hexTile, 21, true},
-               {slot::ground, 6, true},    {slot::hexTile, 16, false},
-               {slot::hexTile, 22, false}, {slot::ground, 5, false},
+  } cases[] = {{slot::hexTile, 17, true},   {slot::hexTile, 21, true},
+               {slot::ground, 6, true},     {slot::hexTile, 16, false},
+               {slot::hexTile, 22, false},  {slot::ground, 5, false},
                {slot::hexTile2, 17, false}, {slot::hexTile3, 17, false},
                {slot::unitId, 60, false}};
   for (const Case& k : cases) {

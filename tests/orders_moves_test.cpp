@@ -8,8 +8,8 @@ using game::GhostMoveStep;
 using game::MoveStep;
 
 const Panel kUntouched = {"before", "", "", "", ""};
-const Panel kMoved = {"UNIT MOVED..........", "====================",
-                      "COMPUTER IS ", "THINKING", ""};
+const Panel kMoved = {"UNIT MOVED..........",
+                      "====================", "COMPUTER IS ", "THINKING", ""};
 
 class MoveStepTest : public OrdersTest {
  protected:
@@ -20,8 +20,8 @@ class MoveStepTest : public OrdersTest {
 TEST_F(MoveStepTest, StepCostsByGround) {
   struct Case {
     int ground, movesBefore, movesAfter;
-  } cases[] = {{0, 6, 5}, {2, 6, 4}, {3, 6, 3}, {4, 6, 6}, {5, 6, 5},
-               {3, 1, 0}, {2, 1, 0}};
+  } cases[] = {{0, 6, 5}, {2, 6, 4}, {3, 6, 3}, {4, 6, 6},
+               {5, 6, 5}, {3, 1, 0}, {2, 1, 0}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.ground);
     g.viewMap.Fill(0);
@@ -45,6 +45,7 @@ TEST_F(MoveStepTest, RefusalsAndSilentEnds) {
     int side, id, col, row, tgtCol, tgtRow, direction;
     int orders, moves, blockerId, destGround;
     Panel panel;
+    // clang-format off
   } cases[] = {
       {"wall for side 1, even away from the target", 1, 60, 4, 6, 4, 9, 1,
        100, 6, 0, 5, {"RESULT", "=============", "", "", ""}},
@@ -70,6 +71,7 @@ TEST_F(MoveStepTest, RefusalsAndSilentEnds) {
       {"side 1 at row 0 stepping up", 1, 60, 4, 0, 4, 3, 3, 100, 6, 0, 0,
        kUntouched},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g.viewMap.Fill(0);
@@ -184,6 +186,7 @@ TEST_F(MoveStepTest, ViewAndTrialStepsDiffer) {
     bool moved;
     int movesAfter;
     Panel panel;
+    // clang-format off
   } cases[] = {
       {"view, road", false, 0, 4, true, 6, kMoved},
       {"trial, road", true, 0, 4, true, 6,
@@ -199,6 +202,7 @@ TEST_F(MoveStepTest, ViewAndTrialStepsDiffer) {
        {"UNIT MOVED..........", "====================", "Right-Click again A",
         "HEX to move to again", "!Or Attack Unit!"}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     for (HexTable* t : {&g.viewMap, &g.viewValues, &g.ghostMap, &g.ghostValues})

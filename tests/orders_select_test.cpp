@@ -43,9 +43,9 @@ TEST_F(SelectTest, HitRegionsHaveStrictBounds) {
 }
 
 TEST_F(SelectTest, LeftClickSelectsWhateverItHitsAndSaysSo) {
-  const Panel selected = {"UNIT IS SELECTED.", "=================",
-                          "Select Target to", "Move to or attack",
-                          "by right Clicking"};
+  const Panel selected = {"UNIT IS SELECTED.",
+                          "=================", "Select Target to",
+                          "Move to or attack", "by right Clicking"};
   struct Case {
     int id, side;
     Panel panel;
@@ -67,7 +67,7 @@ TEST_F(SelectTest, LeftClickSelectsWhateverItHitsAndSaysSo) {
 
 TEST_F(SelectTest, LeftClickResetsTheOrderState) {
   Put(5, 10, Unit{});
-  Map(50, 35, slot::targetMark) = 2;   // margins lose target marks
+  Map(50, 35, slot::targetMark) = 2;    // margins lose target marks
   Map(50, 35, slot::selectedMark) = 1;  // but keep selected marks
   Map(3, 3, slot::selectedMark) = 1;
   Map(3, 4, slot::targetMark) = 2;

@@ -48,7 +48,8 @@ inline void PutUnit(HexTable& map, HexTable& values, int c, int r,
   values(c, r, slot::maxAttacks) = u.attacks;
   values(c, r, slot::orders) = u.orders;
   map(c, r, slot::facing) = u.facing;
-  for (int k = slot::shieldBottom; k <= slot::shieldRight; ++k) map(c, r, k) = 4;
+  for (int k = slot::shieldBottom; k <= slot::shieldRight; ++k)
+    map(c, r, k) = 4;
 }
 
 class OrdersTest : public ::testing::Test {
@@ -76,10 +77,9 @@ class OrdersTest : public ::testing::Test {
 
   // The order state a select click leaves, without the mouse.
   void Select(int c, int r) {
-    game::SelectClickHex(g, p, c, r,
-                         {.selectMovesTarget = true,
-                          .editorBrush = false,
-                          .selectPanel = 0});
+    game::SelectClickHex(
+        g, p, c, r,
+        {.selectMovesTarget = true, .editorBrush = false, .selectPanel = 0});
   }
   // Select (c, r) and target (tc, tr), as the player's two clicks do.
   void Order(int c, int r, int tc, int tr) {

@@ -334,10 +334,9 @@ TEST_F(UnitBoxes, DialTextsStandInTheirColumns) {
                         slot::antiArmour, slot::morale,     slot::maxMoves,
                         slot::movesLeft,  slot::maxAttacks, slot::attacksLeft,
                         slot::orders};
-  const char* labels[] = {"Range   = ", "Armor   = ", "Str     = ",
-                          "AntiArm = ", "Moral   = ", "Max Mov = ",
-                          "MovePts = ", "Max Att = ", "Attacks = ",
-                          "Orders  = "};
+  const char* labels[] = {
+      "Range   = ", "Armor   = ", "Str     = ", "AntiArm = ", "Moral   = ",
+      "Max Mov = ", "MovePts = ", "Max Att = ", "Attacks = ", "Orders  = "};
   for (int i = 0; i < 10; ++i) {
     g_->viewValues(kSelC, kSelR, values[i]) = 100 + i;
     g_->viewValues(kTgtC, kTgtR, values[i]) = 200 + i;
@@ -364,9 +363,9 @@ TEST_F(UnitBoxes, RecordLinesAndHeroStandBesideTheirBox) {
   const int counters[] = {slot::shieldsHeld, slot::hitsReceived,
                           slot::scoredHits, slot::totalKills,
                           slot::failedAttacks};
-  const char* labels[] = {"Shields Held = ", "HitsRecieved = ",
-                          "Scored Hits  = ", "Total Kills  = ",
-                          "FailedAttacks= "};
+  const char* labels[] = {
+      "Shields Held = ", "HitsRecieved = ", "Scored Hits  = ",
+      "Total Kills  = ", "FailedAttacks= "};
   for (int i = 0; i < 5; ++i) {
     g_->viewMap(kSelC, kSelR, counters[i]) = 11 + i;  // hero score 24
     g_->viewMap(kTgtC, kTgtR, counters[i]) = 21 + i;  // hero score 44

@@ -20,25 +20,29 @@ constexpr int kW = 40, kH = 30;  // canvas
 struct Picture {
   int iw = 0, ih = 0, cw = 0, ch = 0;
   std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * iw + x]; }
+  uint32_t At(int x, int y) const {
+    return px[static_cast<size_t>(y) * iw + x];
+  }
 };
 
 // What canvas pixel (X, Y) becomes when cell (cx, cy) is drawn at (x, y),
 // w x h, turned by rot: the plain rule, pixel by pixel.
-uint32_t Expected(const Picture& pic, bool smooth, int cx, int cy, int x,
-                  int y, int w, int h, int rot, int X, int Y, uint32_t under) {
+uint32_t Expected(const Picture& pic, bool smooth, int cx, int cy, int x, int y,
+                  int w, int h, int rot, int X, int Y, uint32_t under) {
   int i, j;
+  // clang-format off
   switch (rot) {
     case 0: i = X - x; j = Y - y; break;
     case 90: i = Y - y; j = x - 1 - X; break;
     case 180: i = x - 1 - X; j = y - 1 - Y; break;
     default: i = y - 1 - Y; j = X - x; break;
   }
+  // clang-format on
   if (i < 0 || i >= w || j < 0 || j >= h) return under;
   const int cw = pic.cw, ch = pic.ch;
   if (!smooth || (w == cw && h == ch)) {
-    const uint32_t s =
-        pic.At(cx + (2 * i + 1) * cw / (2 * w), cy + (2 * j + 1) * ch / (2 * h));
+    const uint32_t s = pic.At(cx + (2 * i + 1) * cw / (2 * w),
+                              cy + (2 * j + 1) * ch / (2 * h));
     return (s >> 24) >= 128 ? (s | 0xFF000000u) : under;
   }
   // Bilinear in 16.16 about the pixel centre, clamped to the cell, colour
@@ -80,7 +84,8 @@ class PlatformCache : public ::testing::Test {
   // A background where every pixel differs, so a stray or missing pixel shows.
   void Fill() {
     for (int k = 0; k < kW * kH; ++k)
-      p_.canvas().SetPixel(k % kW, k / kW, 0xFF000000u | (k * 2654435761u >> 8));
+      p_.canvas().SetPixel(k % kW, k / kW,
+                           0xFF000000u | (k * 2654435761u >> 8));
   }
   // Draws and compares the whole canvas with the rule.
   void DrawAndCheck(int img, const Picture& pic, bool smooth, int frame, int x,
@@ -88,8 +93,10 @@ class PlatformCache : public ::testing::Test {
     Fill();
     const platform::Canvas before = p_.canvas();
     p_.SetDrawRotation(rot);
-    if (w == pic.cw && h == pic.ch && (x & 1)) p_.DrawImageFrame(img, x, y, frame);
-    else p_.DrawImageFrameStretched(img, x, y, w, h, frame);
+    if (w == pic.cw && h == pic.ch && (x & 1))
+      p_.DrawImageFrame(img, x, y, frame);
+    else
+      p_.DrawImageFrameStretched(img, x, y, w, h, frame);
     p_.SetDrawRotation(0);
     const int perRow = pic.iw / pic.cw;
     const int cx = (frame % perRow) * pic.cw, cy = (frame / perRow) * pic.ch;
@@ -164,11 +171,13 @@ TEST_F(PlatformCache, BigFramesAsTheyAreDrawWhatThePlainRuleDraws) {
     for (int y = 0; y < pic.ih; ++y)
       for (int x = 0; x < pic.iw; ++x) {
         const int k = (x * 7 + y * 13) % 11;
-        const uint32_t alpha = k < 3 ? 0 : (halfAlpha && k < 6) ? 0x80 + k : 0xFF;
+        const uint32_t alpha = k < 3                  ? 0
+                               : (halfAlpha && k < 6) ? 0x80 + k
+                                                      : 0xFF;
         pic.px.push_back(alpha << 24 | static_cast<uint32_t>(x * 1000 + y + 1));
       }
-    const int img = Load(halfAlpha ? "half.png" : "opaque.png", pic,
-                         platform::kSharp, 1);
+    const int img =
+        Load(halfAlpha ? "half.png" : "opaque.png", pic, platform::kSharp, 1);
     ASSERT_GT(img, 0);
     for (const auto& at : {std::pair{0, 0}, std::pair{-50, -40},
                            std::pair{17, 9}, std::pair{-3, 25}}) {

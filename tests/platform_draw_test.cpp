@@ -23,8 +23,8 @@ class PlatformDraw : public ::testing::Test {
 
   // An RGBA picture, written and loaded whole or as a grid.
   int Picture(const std::string& name, int w, int h,
-              const std::vector<uint32_t>& argb, int flags,
-              int cellW = 0, int cellH = 0, int first = 0, int count = 0) {
+              const std::vector<uint32_t>& argb, int flags, int cellW = 0,
+              int cellH = 0, int first = 0, int count = 0) {
     EXPECT_TRUE(platform::WritePngFile(dir_ / name, w, h, argb));
     return cellW ? p_.LoadGridImage(name, cellW, cellH, first, count, flags)
                  : p_.LoadWholeImage(name, flags);
@@ -44,9 +44,9 @@ class PlatformDraw : public ::testing::Test {
 };
 
 TEST_F(PlatformDraw, AlphaBelowOneHalfIsNotDrawnAndTheRestIsOpaque) {
-  const int img = Picture("a.png", 4, 1,
-                          {0x7F112233, 0x80445566, 0x00FFFFFF, 0xFF000000},
-                          platform::kSharp);
+  const int img =
+      Picture("a.png", 4, 1, {0x7F112233, 0x80445566, 0x00FFFFFF, 0xFF000000},
+              platform::kSharp);
   ASSERT_GT(img, 0);
   p_.canvas().SetPixel(0, 0, 0xFF0000FF);
   p_.canvas().SetPixel(2, 0, 0xFF0000FF);
@@ -55,11 +55,12 @@ TEST_F(PlatformDraw, AlphaBelowOneHalfIsNotDrawnAndTheRestIsOpaque) {
   EXPECT_EQ(At(0, 0), 0xFF0000FFu);  // alpha 127: kept
   EXPECT_EQ(At(1, 0), 0xFF445566u);  // alpha 128: drawn, opaque
   EXPECT_EQ(At(2, 0), 0xFF0000FFu);
-  EXPECT_EQ(At(3, 0), kBlack);       // black with alpha is drawn
+  EXPECT_EQ(At(3, 0), kBlack);  // black with alpha is drawn
 }
 
 // Pictures without alpha mask pure black, in every colour type; a tRNS
 // chunk counts as alpha.
+// clang-format off
 TEST_F(PlatformDraw, ColourTypesDecodeAndMaskAsExpected) {
   struct Case {
     const char* name;
@@ -115,6 +116,7 @@ TEST_F(PlatformDraw, ColourTypesDecodeAndMaskAsExpected) {
     }
   }
 }
+// clang-format on
 
 TEST_F(PlatformDraw, MissingOrBrokenFilesGiveNoImageAndBadHandlesDrawNothing) {
   EXPECT_EQ(p_.LoadWholeImage(".\\grafix\\none.png", platform::kSmooth), 0);
@@ -173,6 +175,7 @@ TEST_F(PlatformDraw, TurnsPivotOnTheTopLeftCornerAtEachQuarter) {
     int degrees;
     std::pair<int, int> (*to)(int i, int j);  // offset from the pivot
   };
+  // clang-format off
   const Case cases[] = {
       {0, [](int i, int j) { return std::pair{i, j}; }},
       {90, [](int i, int j) { return std::pair{-1 - j, i}; }},
@@ -181,6 +184,7 @@ TEST_F(PlatformDraw, TurnsPivotOnTheTopLeftCornerAtEachQuarter) {
       {-90, [](int i, int j) { return std::pair{j, -1 - i}; }},
       {450, [](int i, int j) { return std::pair{-1 - j, i}; }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     p_.ClearFrame();
     p_.SetDrawRotation(c.degrees);
@@ -198,9 +202,9 @@ TEST_F(PlatformDraw, TurnsPivotOnTheTopLeftCornerAtEachQuarter) {
 
 TEST_F(PlatformDraw, TurnedAndStretchedFillsTheTurnedBox) {
   // 2x2 sharp picture stretched to 4x2, turned 90: box x 18..19, y 20..23.
-  const int img = Picture("s.png", 2, 2,
-                          {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004},
-                          platform::kSharp);
+  const int img =
+      Picture("s.png", 2, 2, {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004},
+              platform::kSharp);
   p_.SetDrawRotation(90);
   p_.DrawImageFrameStretched(img, 20, 20, 4, 2, 0);
   p_.SetDrawRotation(0);
@@ -234,8 +238,8 @@ TEST_F(PlatformDraw, SharpStretchSamplesNearestSmoothFiltersInsideTheCell) {
 
 TEST_F(PlatformDraw, SmoothStretchKeepsMaskedEdgesTheirColour) {
   // white | transparent, stretched 2 -> 4: alpha 255, 191, 64, 0.
-  const int img = Picture("m.png", 2, 1, {0xFFFFFFFF, 0x00000000},
-                          platform::kSmooth);
+  const int img =
+      Picture("m.png", 2, 1, {0xFFFFFFFF, 0x00000000}, platform::kSmooth);
   for (int x = 0; x < 4; ++x) p_.canvas().SetPixel(x, 0, 0xFF0000FF);
   p_.DrawImageFrameStretched(img, 0, 0, 4, 1, 0);
   EXPECT_EQ(At(0, 0), kWhite);
@@ -282,47 +286,55 @@ TEST_F(PlatformDraw, SharpDrawsMatchThePerPixelRule) {
   // Cell 0 solid, cell 1 solid inside a transparent rim.
   for (int y = 0; y < ch; ++y)
     for (int x = 0; x < 2 * cw; ++x) {
-      const bool rim = x >= cw && (x == cw || x == 2 * cw - 1 || y == 0 || y == ch - 1);
+      const bool rim =
+          x >= cw && (x == cw || x == 2 * cw - 1 || y == 0 || y == ch - 1);
       px[y * iw + x] = (px[y * iw + x] & 0xFFFFFF) | (rim ? 0u : 0xFF000000u);
     }
   const int img = Picture("r.png", iw, ih, px, platform::kSharp, cw, ch, 0, 6);
   p_.canvas().Resize(40, 30);
   for (int trial = 0; trial < 400; ++trial) {
     const int frame = static_cast<int>(next(6));
-    const int w = 1 + static_cast<int>(next(24)), h = 1 + static_cast<int>(next(24));
+    const int w = 1 + static_cast<int>(next(24)),
+              h = 1 + static_cast<int>(next(24));
     const bool own = next(3) == 0;
     const int dw = own ? cw : w, dh = own ? ch : h;
-    const int x = static_cast<int>(next(60)) - 10, y = static_cast<int>(next(50)) - 10;
+    const int x = static_cast<int>(next(60)) - 10,
+              y = static_cast<int>(next(50)) - 10;
     const int rot = 90 * static_cast<int>(next(4));
     for (int k = 0; k < 40 * 30; ++k)
       p_.canvas().SetPixel(k % 40, k / 40, 0xFF000000u | k);
     p_.SetDrawRotation(rot);
-    if (own) p_.DrawImageFrame(img, x, y, frame);
-    else p_.DrawImageFrameStretched(img, x, y, w, h, frame);
+    if (own)
+      p_.DrawImageFrame(img, x, y, frame);
+    else
+      p_.DrawImageFrameStretched(img, x, y, w, h, frame);
     p_.SetDrawRotation(0);
     const int cx = (frame % 3) * cw, cy = (frame / 3) * ch;
     for (int Y = 0; Y < 30; ++Y)
       for (int X = 0; X < 40; ++X) {
         int i, j;
+        // clang-format off
         switch (rot) {
           case 0: i = X - x; j = Y - y; break;
           case 90: i = Y - y; j = x - 1 - X; break;
           case 180: i = x - 1 - X; j = y - 1 - Y; break;
           default: i = y - 1 - Y; j = X - x; break;
         }
+        // clang-format on
         uint32_t want = 0xFF000000u | (Y * 40 + X);
         if (i >= 0 && i < dw && j >= 0 && j < dh) {
-          const uint32_t s =
-              px[(cy + (2 * j + 1) * ch / (2 * dh)) * iw + cx + (2 * i + 1) * cw / (2 * dw)];
+          const uint32_t s = px[(cy + (2 * j + 1) * ch / (2 * dh)) * iw + cx +
+                                (2 * i + 1) * cw / (2 * dw)];
           if ((s >> 24) >= 128) want = s | 0xFF000000u;
         }
-        ASSERT_EQ(At(X, Y), want) << "trial " << trial << " at " << X << ","
-                                  << Y << " rot " << rot << " size " << dw
-                                  << "x" << dh << " pos " << x << "," << y;
+        ASSERT_EQ(At(X, Y), want)
+            << "trial " << trial << " at " << X << "," << Y << " rot " << rot
+            << " size " << dw << "x" << dh << " pos " << x << "," << y;
       }
   }
 }
 
+// clang-format off
 TEST_F(PlatformDraw, GlyphsStandEightPixelsApartAndOtherCharactersAreLeftOut) {
   auto expectGlyph = [&](char ch, int x, int y) {
     const uint8_t* rows = platform::GlyphRows(ch);
@@ -352,6 +364,7 @@ TEST_F(PlatformDraw, GlyphsStandEightPixelsApartAndOtherCharactersAreLeftOut) {
     EXPECT_TRUE((x < 76 && y < 8) || (x >= 50 && y >= 40)) << x << "," << y;
   }
 }
+// clang-format on
 
 TEST_F(PlatformDraw, LinesIncludeBothEndsAndClipWithoutBending) {
   struct Case {

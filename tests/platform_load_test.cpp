@@ -69,10 +69,9 @@ TEST_F(PlatformLoad, PicturesBeyondTheLimitAreRefusedOnTheirHeaderAndNamed) {
     uint32_t w, h;
   };
   // Side and area limits: 8192 a side, 2^24 pixels in all.
-  for (const Case& c : {Case{"huge.png", 16384, 16384},
-                        Case{"wide.png", 8193, 1},
-                        Case{"tall.png", 1, 8193},
-                        Case{"area.png", 4097, 4096}}) {
+  for (const Case& c :
+       {Case{"huge.png", 16384, 16384}, Case{"wide.png", 8193, 1},
+        Case{"tall.png", 1, 8193}, Case{"area.png", 4097, 4096}}) {
     SCOPED_TRACE(c.name);
     const std::string bytes = ForgedPng(c.w, c.h);
     ASSERT_EQ(bytes.size(), 62u);

@@ -38,10 +38,10 @@ TEST(PlatformRandom, RangesMapKnownGeneratorOutputs) {
 TEST(PlatformRandom, EveryDrawIsOneStepWhateverItsRange) {
   platform::HeadlessPlatform p;
   p.SeedRandomGenerator(1);
-  EXPECT_EQ(p.RandomInRange(1, 2), 1);                  // 48271
-  EXPECT_EQ(p.RandomInRange(0, 99), 8);                 // 182605794
+  EXPECT_EQ(p.RandomInRange(1, 2), 1);                    // 48271
+  EXPECT_EQ(p.RandomInRange(0, 99), 8);                   // 182605794
   EXPECT_EQ(p.RandomInRange(INT_MAX, INT_MAX), INT_MAX);  // 1291394886
-  EXPECT_EQ(p.RandomInRange(1, 1000000), 891612);       // 1914720637
+  EXPECT_EQ(p.RandomInRange(1, 1000000), 891612);         // 1914720637
 }
 
 TEST(PlatformRandom, DrawsSpanTheWholeRange) {

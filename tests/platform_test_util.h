@@ -42,8 +42,8 @@ struct RawPng {
   int bitDepth = 8;
   std::vector<std::vector<uint8_t>> rows;  // packed as libpng expects
   std::vector<png_color> palette;
-  std::vector<uint8_t> trnsAlpha;       // palette transparency
-  bool trnsColor = false;               // a single transparent colour
+  std::vector<uint8_t> trnsAlpha;  // palette transparency
+  bool trnsColor = false;          // a single transparent colour
   png_color_16 trnsValue{};
   int interlace = PNG_INTERLACE_NONE;
 };

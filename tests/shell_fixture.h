@@ -44,7 +44,9 @@ class ProgramFolder {
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
   std::string root() const { return root_.string(); }
-  std::string Host(const std::string& rel) const { return (root_ / rel).string(); }
+  std::string Host(const std::string& rel) const {
+    return (root_ / rel).string();
+  }
 
   void Write(const std::string& rel, const std::string& bytes) const {
     fs::create_directories((root_ / rel).parent_path());
@@ -52,7 +54,8 @@ class ProgramFolder {
   }
   std::string Read(const std::string& rel) const {
     std::ifstream in(Host(rel), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return {std::istreambuf_iterator<char>(in),
+            std::istreambuf_iterator<char>()};
   }
   bool Exists(const std::string& rel) const { return fs::exists(root_ / rel); }
 
@@ -109,6 +112,8 @@ inline void FillPattern(GameState& g, int seed) {
       }
 }
 
-inline std::unique_ptr<GameState> NewGame() { return std::make_unique<GameState>(); }
+inline std::unique_ptr<GameState> NewGame() {
+  return std::make_unique<GameState>();
+}
 
 }  // namespace game::shell_test

@@ -32,7 +32,8 @@ struct LoopRig {
   }
   int LoadPicture(const char* name, int w, int h, uint32_t argb) {
     dir.WritePng(std::string("grafix/") + name, w, h, argb);
-    return p.LoadWholeImage(std::string(".\\grafix\\") + name, platform::kSharp);
+    return p.LoadWholeImage(std::string(".\\grafix\\") + name,
+                            platform::kSharp);
   }
 };
 
@@ -176,14 +177,14 @@ TEST(MainLoopPass, PendingOrderIsCarriedOutBeforeEndTurn) {
     g.viewValues(4, r, slot::range) = 60;
     g.viewValues(4, r, slot::attacksLeft) = 1;
   }
-  SelectClickHex(g, rig.p, 4, 10,
-                 {.selectMovesTarget = true, .editorBrush = false,
-                  .selectPanel = 0});
+  SelectClickHex(
+      g, rig.p, 4, 10,
+      {.selectMovesTarget = true, .editorBrush = false, .selectPanel = 0});
   TargetClickHex(g, 4, 8);
   ASSERT_EQ(g.orderMode, 2);
   rig.p.SetPointer(950, 750);  // END TURN
   rig.p.ReleaseOnNextWait(1);
-  RunMainLoopPass(g, rig.p);   // low draws: the attack fails
+  RunMainLoopPass(g, rig.p);  // low draws: the attack fails
   EXPECT_EQ(g.side, 1);
   EXPECT_EQ(g.worldMap(4, 10, slot::failedAttacks), 1);
 }
@@ -218,8 +219,9 @@ TEST(MainLoopPass, DropsOneDrawWithAValidRangeWhereverThePointerIs) {
   struct Case {
     int x, y, upper;
   };
-  for (const Case& c : {Case{30, 40, 170}, Case{0, 0, 100}, Case{-100, 0, 1},
-                        Case{-5000, -300, 1}, Case{INT_MAX - 10, 50, INT_MAX}}) {
+  for (const Case& c :
+       {Case{30, 40, 170}, Case{0, 0, 100}, Case{-100, 0, 1},
+        Case{-5000, -300, 1}, Case{INT_MAX - 10, 50, INT_MAX}}) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     LoopRig rig;
     rig.p.SetPointer(c.x, c.y);
@@ -256,7 +258,8 @@ TEST(MainLoopPass, EmpFlashShownOnlyWithShieldsOnAndNoDialsTimerRunsAlways) {
     int shieldsOff, showDials;
     bool shown;
   };
-  for (const Case& c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+  for (const Case& c :
+       {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
     SCOPED_TRACE(c.shieldsOff * 10 + c.showDials);
     LoopRig rig;
     constexpr uint32_t kFlash = 0xFF30F0F0u;
@@ -283,9 +286,9 @@ TEST(MainLoopPass, RightButtonWaitsOnLoadAndEndTurnOnly) {
     int x, y;
     bool waited;
   };
-  for (const Case& c : {Case{"END TURN", 950, 750, true},
-                        Case{"LOAD", 1000, 750, true},
-                        Case{"SAVE", 1000, 720, false}}) {
+  for (const Case& c :
+       {Case{"END TURN", 950, 750, true}, Case{"LOAD", 1000, 750, true},
+        Case{"SAVE", 1000, 720, false}}) {
     SCOPED_TRACE(c.where);
     LoopRig rig;
     rig.p.SetPointer(c.x, c.y);

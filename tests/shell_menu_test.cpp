@@ -39,20 +39,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LabelCase{"Missing", std::nullopt, kAllZero},
         LabelCase{"Empty", "", kAllZero},
-        LabelCase{"ThreeLinesRepeatTheLast", "One\nTwo\nThree\n",
+        LabelCase{"ThreeLinesRepeatTheLast",
+                  "One\nTwo\nThree\n",
                   {"One", "Two", "Three", "Three", "Three", "Three", "Three",
                    "Three", "Three", "Three"}},
-        LabelCase{"NoFinalNewline", "A\nB",
+        LabelCase{"NoFinalNewline",
+                  "A\nB",
                   {"A", "B", "B", "B", "B", "B", "B", "B", "B", "B"}},
-        LabelCase{"CarriageReturnsDroppedAnywhere", "Wo\rods\r\nHill\r\n",
+        LabelCase{"CarriageReturnsDroppedAnywhere",
+                  "Wo\rods\r\nHill\r\n",
                   {"Woods", "Hill", "Hill", "Hill", "Hill", "Hill", "Hill",
                    "Hill", "Hill", "Hill"}},
-        LabelCase{"ZeroByteEndsALine", std::string("Ford\0Bridge", 11),
+        LabelCase{"ZeroByteEndsALine",
+                  std::string("Ford\0Bridge", 11),
                   {"Ford", "Bridge", "Bridge", "Bridge", "Bridge", "Bridge",
                    "Bridge", "Bridge", "Bridge", "Bridge"}},
-        LabelCase{"EmptyLineIsALabel", "\nX\n",
+        LabelCase{"EmptyLineIsALabel",
+                  "\nX\n",
                   {"", "X", "X", "X", "X", "X", "X", "X", "X", "X"}},
-        LabelCase{"ElevenLinesAndMore", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n",
+        LabelCase{"ElevenLinesAndMore",
+                  "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n",
                   {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -69,14 +75,29 @@ struct RowCase {
 };
 
 TEST(Menu, RowRegionsWithStrictBorders) {
-  const std::vector<RowCase> cases = {
-      {41, 96, 1},    {239, 109, 1},  {100, 111, 2},  {100, 229, 9},
-      {41, 231, 100}, {239, 244, 100}, {241, 96, 11},  {439, 229, 19},
-      {441, 96, 21},  {639, 229, 29},  {300, 172, 16},
-      // borders and places without a row
-      {40, 100, 0},   {240, 100, 0},  {440, 100, 0},  {640, 100, 0},
-      {100, 95, 0},   {100, 110, 0},  {100, 230, 0},  {100, 245, 0},
-      {300, 235, 0},  {500, 235, 0},  {700, 100, 0}};
+  const std::vector<RowCase> cases = {{41, 96, 1},
+                                      {239, 109, 1},
+                                      {100, 111, 2},
+                                      {100, 229, 9},
+                                      {41, 231, 100},
+                                      {239, 244, 100},
+                                      {241, 96, 11},
+                                      {439, 229, 19},
+                                      {441, 96, 21},
+                                      {639, 229, 29},
+                                      {300, 172, 16},
+                                      // borders and places without a row
+                                      {40, 100, 0},
+                                      {240, 100, 0},
+                                      {440, 100, 0},
+                                      {640, 100, 0},
+                                      {100, 95, 0},
+                                      {100, 110, 0},
+                                      {100, 230, 0},
+                                      {100, 245, 0},
+                                      {300, 235, 0},
+                                      {500, 235, 0},
+                                      {700, 100, 0}};
   for (const RowCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     MenuRig rig;
@@ -98,8 +119,10 @@ TEST(Menu, PreviewOnlyWhileThePointerIsInItsRow) {
   rig.dir.WritePng("modules/modulec9/userstuff/info.png", 8, 8, kBlue);
   ReadMenuFile(*rig.g, rig.p);
   const std::vector<std::pair<RowCase, uint32_t>> frames = {
-      {{100, 100, 1}, kRed},   {{240, 100, 0}, 0xFF000000u},
-      {{100, 235, 100}, kGreen}, {{600, 225, 29}, kBlue},
+      {{100, 100, 1}, kRed},
+      {{240, 100, 0}, 0xFF000000u},
+      {{100, 235, 100}, kGreen},
+      {{600, 225, 29}, kBlue},
       {{700, 225, 0}, 0xFF000000u}};
   for (size_t f = 0; f < frames.size(); ++f)
     rig.p.MovePointerAt(static_cast<int>(f), frames[f].first.x,
@@ -190,7 +213,8 @@ TEST(StartScenario, ReadsTheWorldResetsTheGameAndShowsStoredMarks) {
   // The first window is the plain copy, marks included.
   EXPECT_EQ(g.viewMap(3, 4, slot::selectedMark), 1);
   EXPECT_EQ(g.viewMap(5, 6, slot::targetMark), 2);
-  EXPECT_EQ(g.viewMap(47, 32, slot::unitId), file->worldMap(47, 32, slot::unitId));
+  EXPECT_EQ(g.viewMap(47, 32, slot::unitId),
+            file->worldMap(47, 32, slot::unitId));
   EXPECT_EQ(g.viewValues(10, 20, slot::strength),
             file->worldValues(10, 20, slot::strength));
   // The margin: four shields of 4, no marks.
@@ -233,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OptionCase{"Missing", std::nullopt, 0, 0, 0, 0},
         OptionCase{"AllOn", "SHIELDS ON\nOPFIRE ON\nFACING ON\n", 0, 0, 0, 0},
-        OptionCase{"AllOff", "SHIELDS OFF\nOPFIRE OFF\nFACING OFF\n", 1, 1, 1, 1},
+        OptionCase{"AllOff", "SHIELDS OFF\nOPFIRE OFF\nFACING OFF\n", 1, 1, 1,
+                   1},
         OptionCase{"TrailingBlankOrSmallF", "OFF \nf\nF\t\n", 0, 0, 0, 0},
         OptionCase{"CrLfAndAFourthLine", "A\r\nB\r\nOFF\r\nF\r\n", 0, 0, 0, 1},
         OptionCase{"ShortFile", "\nF", 0, 0, 1, 0}),

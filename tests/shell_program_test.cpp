@@ -75,7 +75,8 @@ TEST(Program, PlaysTheGeneratedScenarios) {
       !fs::exists(built / kModule1 / "savedata.dat"))
     GTEST_SKIP() << "no generated artwork in " << built;
   ProgramFolder dir;
-  const auto opts = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+  const auto opts =
+      fs::copy_options::recursive | fs::copy_options::overwrite_existing;
   fs::copy(built / "grafix", dir.Host("grafix"), opts);
   fs::copy(built / "modules" / "menu.txt", dir.Host("modules/menu.txt"), opts);
   fs::copy(built / kModule1, dir.Host(kModule1), opts);

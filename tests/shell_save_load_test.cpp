@@ -112,7 +112,8 @@ TEST(SaveLoad, SavingAgainReplacesTheSavedGame) {
   rig.PressSave();
   rig.g->viewMap(3, 3, slot::unitId) = 77;
   rig.PressSave();
-  EXPECT_EQ(GetInt32(rig.dir.Read(kSavePath), BattlefieldOffset(0, 3, 3, slot::unitId)),
+  EXPECT_EQ(GetInt32(rig.dir.Read(kSavePath),
+                     BattlefieldOffset(0, 3, 3, slot::unitId)),
             77);
 }
 
@@ -144,9 +145,9 @@ TEST(SaveLoad, UnusableSavedGameLeavesTheGameAsItIs) {
     int kind;  // 0 missing, 1 one byte short, 2 a folder in its place
     const char* line2;
   };
-  for (const Case& c : {Case{"missing", 0, "NO SAVED GAME"},
-                        Case{"short", 1, "LOAD FAILED"},
-                        Case{"unreadable", 2, "LOAD FAILED"}}) {
+  for (const Case& c :
+       {Case{"missing", 0, "NO SAVED GAME"}, Case{"short", 1, "LOAD FAILED"},
+        Case{"unreadable", 2, "LOAD FAILED"}}) {
     SCOPED_TRACE(c.name);
     SaveRig rig;
     GameState& g = *rig.g;
@@ -291,7 +292,8 @@ TEST(Battlefield, ReadsExactlyTheFormatAndIgnoresWhatFollows) {
   EXPECT_EQ(g->side, 1);
 
   bytes.resize(4293699);
-  platform::ReadStream shorter(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  platform::ReadStream shorter(
+      std::vector<uint8_t>(bytes.begin(), bytes.end()));
   auto untouched = NewGame();
   EXPECT_FALSE(ReadBattlefield(*untouched, shorter));
   EXPECT_EQ(untouched->worldMap.raw(), NewGame()->worldMap.raw());

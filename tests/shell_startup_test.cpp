@@ -21,6 +21,7 @@ struct ImageRow {
 };
 
 // The 98 images of start-up in their load order.
+// clang-format off
 std::vector<ImageRow> StartUpImages() {
   std::vector<ImageRow> rows;
   auto whole = [&](std::string f, std::function<int(const GameState&)> h,
@@ -117,6 +118,7 @@ std::vector<ImageRow> StartUpImages() {
   whole("sp.png", [](auto& g) { return g.imgMenuSlot; });
   return rows;
 }
+// clang-format on
 
 // Whole pictures are told apart by their width, grids by their cells.
 int WidthOf(size_t index, const ImageRow& row) {

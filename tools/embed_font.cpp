@@ -15,7 +15,8 @@ std::vector<uint8_t> ReadAll(const char* path) {
   if (!f) return out;
   uint8_t buf[65536];
   int n;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) out.insert(out.end(), buf, buf + n);
+  while ((n = gzread(f, buf, sizeof buf)) > 0)
+    out.insert(out.end(), buf, buf + n);
   gzclose(f);
   return out;
 }
@@ -28,7 +29,10 @@ uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
 uint32_t Utf8(const std::vector<uint8_t>& b, size_t& i) {
   uint8_t c = b[i++];
   int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  uint32_t cp = extra == 3 ? c & 7 : extra == 2 ? c & 15 : extra == 1 ? c & 31 : c;
+  uint32_t cp = extra == 3   ? c & 7
+                : extra == 2 ? c & 15
+                : extra == 1 ? c & 31
+                             : c;
   while (extra-- > 0 && i < b.size()) cp = cp << 6 | (b[i++] & 63);
   return cp;
 }
@@ -76,12 +80,21 @@ int main(int argc, char** argv) {
     for (size_t g = 0; g < glyphCount && i < b.size(); ++g) {
       while (i < b.size()) {
         if (psf2) {
-          if (b[i] == 0xFF) { ++i; break; }
-          if (b[i] == 0xFE) { ++i; continue; }
+          if (b[i] == 0xFF) {
+            ++i;
+            break;
+          }
+          if (b[i] == 0xFE) {
+            ++i;
+            continue;
+          }
           uint32_t cp = Utf8(b, i);
           if (cp < 128 && index[cp] < 0) index[cp] = long(g);
         } else {
-          if (i + 1 >= b.size()) { i = b.size(); break; }
+          if (i + 1 >= b.size()) {
+            i = b.size();
+            break;
+          }
           uint32_t cp = b[i] | b[i + 1] << 8;
           i += 2;
           if (cp == 0xFFFF) break;
@@ -97,7 +110,9 @@ int main(int argc, char** argv) {
   for (int ch = 32; ch < 128; ++ch) {
     std::fprintf(out, "{");
     for (int row = 0; row < 16; ++row) {
-      unsigned v = index[ch] < 0 ? 0 : b[glyphStart + size_t(index[ch]) * glyphBytes + row];
+      unsigned v = index[ch] < 0
+                       ? 0
+                       : b[glyphStart + size_t(index[ch]) * glyphBytes + row];
       std::fprintf(out, "0x%02x%s", v, row < 15 ? "," : "");
     }
     std::fprintf(out, "},\n");

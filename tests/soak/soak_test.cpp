@@ -36,11 +36,10 @@ constexpr long long kPollsPerFrameLimit = 10'000'000;
 
 // The keys the game reads, but for the quit question's Esc and Y, which
 // the run presses on purpose.
-constexpr int kKeys[] = {vk::kEnter, vk::kSpace, vk::kLeft, vk::kUp,
-                         vk::kRight, vk::kDown,  vk::k1,    vk::k2,
-                         vk::k3,     vk::k4,     vk::k5,    vk::k6,
-                         vk::kC,     vk::kE,     vk::kF,    vk::kG,
-                         vk::kM,     vk::kN,     vk::kQ,    vk::kR,
+constexpr int kKeys[] = {vk::kEnter, vk::kSpace, vk::kLeft, vk::kUp, vk::kRight,
+                         vk::kDown,  vk::k1,     vk::k2,    vk::k3,  vk::k4,
+                         vk::k5,     vk::k6,     vk::kC,    vk::kE,  vk::kF,
+                         vk::kG,     vk::kM,     vk::kN,    vk::kQ,  vk::kR,
                          vk::kW,     vk::kX,     vk::kZ};
 
 // The generated program folder, linked file by file, so that saved games
@@ -93,7 +92,8 @@ class Soak {
     HeadlessPlatform p(folder);
     p.SetBudget(kRandomFrames + kClosingFrames, 1LL << 62);
     p.SetPollsPerFrameLimit(kPollsPerFrameLimit);
-    p.SetFrameHook([this](HeadlessPlatform& h, int frame) { OnFrame(h, frame); });
+    p.SetFrameHook(
+        [this](HeadlessPlatform& h, int frame) { OnFrame(h, frame); });
     try {
       RunGame(*g_, p);
     } catch (const platform::ProgramEnded&) {
@@ -132,7 +132,8 @@ class Soak {
       return;
     }
     if (turnFrames_++ == 0) ++result_.computerTurns;
-    result_.longestComputerTurn = std::max(result_.longestComputerTurn, turnFrames_);
+    result_.longestComputerTurn =
+        std::max(result_.longestComputerTurn, turnFrames_);
     if (turnFrames_ > kComputerTurnFrameLimit)
       throw platform::HeadlessBudgetExceeded("a computer turn did not end");
   }
@@ -157,8 +158,9 @@ class Soak {
     // Yes ends the program in the computer's turn, and in opportunity fire,
     // which shows its attack with the fire line on. Only the main loop's
     // own question may be answered yes.
-    const bool mainLoops = g.computerTurnActive == 0 &&
-                           !(g.edition.reactiveFireWatchesEsc && g.showFireLine == 1);
+    const bool mainLoops =
+        g.computerTurnActive == 0 &&
+        !(g.edition.reactiveFireWatchesEsc && g.showFireLine == 1);
     const bool yes = closing_ == Closing::kQuit ||
                      (closing_ == Closing::kNone && mainLoops && Chance(25));
     h.PressKey(yes ? vk::kY : vk::kN);
@@ -210,7 +212,8 @@ class Soak {
     // its own; a pending move may overwrite their panel lines.
     if (closing_ == Closing::kNone && g.saveTimer == 0) {
       const std::string saved = BattlefieldBytes(g);
-      EXPECT_TRUE(SavedFile(h) == saved) << "the saved file differs from the tables";
+      EXPECT_TRUE(SavedFile(h) == saved)
+          << "the saved file differs from the tables";
       expected_ = AsLoaded(saved);
       result_.saved = true;
       closing_ = Closing::kLoad;
@@ -235,9 +238,11 @@ class Soak {
   }
 
   std::string SavedFile(const HeadlessPlatform& h) const {
-    const std::string path = h.ResolvePath(ScenarioFolder(g_->menuChoice) + "save.dat");
+    const std::string path =
+        h.ResolvePath(ScenarioFolder(g_->menuChoice) + "save.dat");
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return {std::istreambuf_iterator<char>(in),
+            std::istreambuf_iterator<char>()};
   }
 
   enum class Closing { kNone, kLoad, kQuit, kLeave };

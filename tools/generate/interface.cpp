@@ -20,12 +20,12 @@ const Argb kTipBack = Rgb(250, 238, 178);
 
 // The six list and map marks, by number 1..6.
 const Argb kMarkColour[7] = {0,
-                             Rgb(232, 44, 40),    // 1 red: enemy, low orders
-                             Rgb(250, 220, 40),   // 2 yellow: objectives
-                             Rgb(60, 120, 255),   // 3 blue
-                             Rgb(40, 214, 226),   // 4 cyan
-                             Rgb(226, 64, 214),   // 5 magenta
-                             Rgb(50, 206, 70)};   // 6 green: own units
+                             Rgb(232, 44, 40),   // 1 red: enemy, low orders
+                             Rgb(250, 220, 40),  // 2 yellow: objectives
+                             Rgb(60, 120, 255),  // 3 blue
+                             Rgb(40, 214, 226),  // 4 cyan
+                             Rgb(226, 64, 214),  // 5 magenta
+                             Rgb(50, 206, 70)};  // 6 green: own units
 const Argb kPipColour[5] = {0, Rgb(230, 40, 36), Rgb(250, 140, 30),
                             Rgb(250, 226, 40), Rgb(60, 210, 80)};
 
@@ -34,8 +34,7 @@ const Argb kPipColour[5] = {0, Rgb(230, 40, 36), Rgb(250, 140, 30),
 void Caps(Raster& r, int x, int capsTop, std::string_view s, Argb c) {
   r.Text(x, capsTop - kCapTop, s, c);
 }
-void CapsCentered(Raster& r, int cx, int capsTop, std::string_view s,
-                  Argb c) {
+void CapsCentered(Raster& r, int cx, int capsTop, std::string_view s, Argb c) {
   Caps(r, cx - TextWidth(s) / 2, capsTop, s, c);
 }
 void CapsCenteredOutlined(Raster& r, int cx, int capsTop, std::string_view s,
@@ -114,8 +113,8 @@ Raster RocketButton() {
   Raster r(33, 22);
   r.FillRect(0, 0, 33, 22, kInk);
   r.Plate(1, 1, 31, 20, Rgb(90, 60, 44));
-  std::vector<Pt> body = {{5, 6}, {10, 8.5}, {22, 8.5}, {29, 11},
-                          {22, 13.5}, {10, 13.5}, {5, 16}, {7, 11}};
+  std::vector<Pt> body = {{5, 6},     {10, 8.5},  {22, 8.5}, {29, 11},
+                          {22, 13.5}, {10, 13.5}, {5, 16},   {7, 11}};
   r.FillPolygon(body, Rgb(255, 170, 40));
   r.FillRect(10, 9, 3, 5, Rgb(190, 50, 30));
   return r;
@@ -123,7 +122,7 @@ Raster RocketButton() {
 
 Raster Arrow() {
   Raster r(20, 20);
-  std::vector<Pt> a = {{2, 8.5}, {11, 8.5}, {11, 4}, {19, 10},
+  std::vector<Pt> a = {{2, 8.5}, {11, 8.5},  {11, 4},  {19, 10},
                        {11, 16}, {11, 11.5}, {2, 11.5}};
   r.Polyline(a, 2.2, kInk, true);
   r.FillPolygon(a, Rgb(255, 232, 60));
@@ -230,8 +229,7 @@ Raster ValueBox() {
 
 Raster ShieldPip() {
   Raster r(12, 10);
-  std::vector<Pt> s = {{0.5, 0.5}, {11.5, 0.5}, {11.5, 5}, {6, 9.5},
-                       {0.5, 5}};
+  std::vector<Pt> s = {{0.5, 0.5}, {11.5, 0.5}, {11.5, 5}, {6, 9.5}, {0.5, 5}};
   r.FillPolygon(s, kInk);
   r.FillPolygon({{1.5, 1.5}, {10.5, 1.5}, {10.5, 4.6}, {6, 8.2}, {1.5, 4.6}},
                 kPipColour[4]);
@@ -270,9 +268,9 @@ Raster PanelCover() {
   CapsCentered(r, 59, 17, "SHLD", kWhite);
   r.FillRect(3, 33, 71, 26, kInk);
   r.Plate(4, 34, 69, 24, Rgb(150, 48, 30));
-  r.FillPolygon({{12, 37}, {20, 37}, {16, 45}, {21, 45}, {11, 56}, {14, 47},
-                 {9, 47}},
-                Rgb(255, 220, 60));
+  r.FillPolygon(
+      {{12, 37}, {20, 37}, {16, 45}, {21, 45}, {11, 56}, {14, 47}, {9, 47}},
+      Rgb(255, 220, 60));
   Caps(r, 28, 41, "EMP", kWhite);
   CapsCentered(r, 56, 41, "!", Rgb(255, 220, 60));
   return r;
@@ -296,8 +294,13 @@ Raster Pointer() {
   std::vector<Pt> p = {{0.5, 0.5}, {0.5, 18}, {4.8, 14}, {8, 21.5},
                        {11, 20.3}, {7.8, 13}, {13.5, 13}};
   r.FillPolygon(p, kInk);
-  r.FillPolygon({{1.6, 3}, {1.6, 15.5}, {5.2, 12.2}, {8.6, 19.8}, {9.6, 19.3},
-                 {6.3, 11.8}, {11, 11.8}},
+  r.FillPolygon({{1.6, 3},
+                 {1.6, 15.5},
+                 {5.2, 12.2},
+                 {8.6, 19.8},
+                 {9.6, 19.3},
+                 {6.3, 11.8},
+                 {11, 11.8}},
                 kWhite);
   return r;
 }
@@ -317,8 +320,8 @@ Raster Toggle(int n) {
     r.FillRect(5, 7, 6, 6, kMarkColour[marks[n]]);
   } else if (n == 5) {
     r.FillRect(5, 7, 16, 16, Rgb(98, 138, 62));
-    for (const Pt& p : std::vector<Pt>{{8, 10}, {15, 9}, {11, 15}, {18, 17},
-                                       {8, 20}})
+    for (const Pt& p :
+         std::vector<Pt>{{8, 10}, {15, 9}, {11, 15}, {18, 17}, {8, 20}})
       r.FillCircle(p.x, p.y, 2, Rgb(160, 128, 86));
   } else if (n == 6) {
     for (int k = 0; k < 16; k += 4) {
@@ -420,8 +423,8 @@ Raster BaseHex(bool pair) {
   const Argb line = Rgb(230, 228, 196);
   Raster r(pair ? 42 : 27, 22);
   auto hex = [&](double ox, double oy, bool full) {
-    const Pt v[6] = {{ox + 0.5, oy + 10.5}, {ox + 5.5, oy + 0.5},
-                     {ox + 20.5, oy + 0.5}, {ox + 25.5, oy + 10.5},
+    const Pt v[6] = {{ox + 0.5, oy + 10.5},  {ox + 5.5, oy + 0.5},
+                     {ox + 20.5, oy + 0.5},  {ox + 25.5, oy + 10.5},
                      {ox + 20.5, oy + 20.5}, {ox + 5.5, oy + 20.5}};
     if (full)
       for (int i = 0; i < 6; ++i)
@@ -449,18 +452,16 @@ Raster EditorButton(std::string_view caption, int icon) {
   Raster r = Button(45, 29, Rgb(66, 78, 60), {});
   CapsCentered(r, 22, 17, caption, kWhite);
   switch (icon) {
-    case 0:
-      r.Put(Chit(12, 12), 16, 3);
-      break;
+    case 0: r.Put(Chit(12, 12), 16, 3); break;
     case 1:
-      for (const Pt& p : std::vector<Pt>{{16, 7}, {22, 5}, {28, 8}, {20, 11},
-                                         {26, 12}})
+      for (const Pt& p :
+           std::vector<Pt>{{16, 7}, {22, 5}, {28, 8}, {20, 11}, {26, 12}})
         r.FillCircle(p.x, p.y, 2, Rgb(200, 160, 100));
       break;
     case 2:
-      r.FillPolygon({{15, 8.5}, {18.5, 3}, {26.5, 3}, {30, 8.5}, {26.5, 14},
-                     {18.5, 14}},
-                    Rgb(98, 150, 62));
+      r.FillPolygon(
+          {{15, 8.5}, {18.5, 3}, {26.5, 3}, {30, 8.5}, {26.5, 14}, {18.5, 14}},
+          Rgb(98, 150, 62));
       break;
     default:
       r.FillRect(14, 4, 14, 8, Rgb(230, 190, 40));
@@ -476,7 +477,8 @@ Raster Backdrop(bool tiles) {
   Raster r(1024, 703, Rgb(22, 26, 34));
   if (tiles) {
     r.FillRect(0, 0, 960, 512, Rgb(36, 42, 50));
-    for (int k = 0; k <= 12; ++k) r.FillRect(80 * k, 0, 1, 512, Rgb(56, 62, 72));
+    for (int k = 0; k <= 12; ++k)
+      r.FillRect(80 * k, 0, 1, 512, Rgb(56, 62, 72));
     for (int k = 0; k <= 8; ++k) r.FillRect(0, 64 * k, 960, 1, Rgb(56, 62, 72));
     int y = 528;
     for (std::string_view line :
@@ -576,8 +578,8 @@ Raster BoardPicture() {
   r.FillRect(988, 650, 36, 40, kPanelDark);
   // Bottom panel.
   r.Plate(0, 692, 1024, 76, kPanel, 2);
-  r.FillRect(18, 695, 86, 70, kPanelDark);     // hex information
-  r.FillRect(104, 698, 33, 68, kPanelDark);    // terrain class and cost
+  r.FillRect(18, 695, 86, 70, kPanelDark);   // hex information
+  r.FillRect(104, 698, 33, 68, kPanelDark);  // terrain class and cost
   for (int box = 0; box < 2; ++box) {
     const int x = box == 0 ? 138 : 448;
     r.FillRect(x, 694, box == 0 ? 306 : 290, 72, Rgb(16, 20, 26));
@@ -610,8 +612,7 @@ Raster MenuBackdrop(const std::vector<std::string>& names) {
     }
   }
   const char* const help[4] = {"POINT AT A ROW TO SEE",
-                               "ITS MAP. CLICK TO PLAY.", "",
-                               "ESC HERE: END"};
+                               "ITS MAP. CLICK TO PLAY.", "", "ESC HERE: END"};
   for (int i = 0; i < 4; ++i)
     Caps(r, 646, 102 + 15 * i, help[i], Rgb(170, 176, 190));
   Caps(r, 250, 237, "<- YOUR WORKING SCENARIO", Rgb(170, 176, 190));
@@ -671,8 +672,8 @@ void WriteInterfacePictures(Output& out) {
   out.Png(g + "okgo.png", Button(97, 50, Rgb(44, 120, 60), {"OK"}));
   out.Png(g + "okno.png", Button(97, 50, Rgb(140, 44, 36), {"CANCEL"}));
   out.Png(g + "endturn.png", Button(45, 29, Rgb(40, 110, 60), {"END", "TURN"}));
-  out.Png(g + "endturn2.png",
-          Button(45, 29, Rgb(140, 50, 36), {"WAIT", "CPU"}, Rgb(255, 230, 140)));
+  out.Png(g + "endturn2.png", Button(45, 29, Rgb(140, 50, 36), {"WAIT", "CPU"},
+                                     Rgb(255, 230, 140)));
   out.Png(g + "lists.png", CardPanel());
   out.Png(g + "rocket.png", RocketButton());
   out.Png(g + "mapbut.png", Button(33, 22, kFace, {"MAP"}));
@@ -710,10 +711,9 @@ void WriteInterfacePictures(Output& out) {
   out.Png(g + "map.png", JumpMapBack());
   out.Png(g + "pointer.png", Pointer());
   // Toggle pictures by their row of the right column.
-  const char* const toggles[10] = {"s.png",   "m.png",   "a.png",
-                                   "ral.png", "str.png", "mc.png",
-                                   "ran.png", "fflags.png", "staw.png",
-                                   "he.png"};
+  const char* const toggles[10] = {
+      "s.png",  "m.png",   "a.png",      "ral.png",  "str.png",
+      "mc.png", "ran.png", "fflags.png", "staw.png", "he.png"};
   for (int n = 0; n < 10; ++n) out.Png(g + toggles[n], Toggle(n));
   out.Png(g + "reminder.png",
           Reminder("COMPUTER FIRED - SPACE/LEFT CLICK: GO ON   "

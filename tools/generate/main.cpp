@@ -50,8 +50,10 @@ void Generate(gen::Output& out) {
       out.Copy(std::string("grafix/") + name, dir + name);
     // Menu lines 1-9 label module1..9, line 10 the working scenario; the
     // other two columns are named on the menu backdrop.
-    if (i < 9 || s.folder == "userstuff") menu += s.name + "\n";
-    else columnNames.push_back(s.name);
+    if (i < 9 || s.folder == "userstuff")
+      menu += s.name + "\n";
+    else
+      columnNames.push_back(s.name);
   }
   out.Text("modules/menu.txt", menu);
   out.Png("grafix/nfo.png", gen::MenuBackdrop(columnNames));
@@ -68,9 +70,9 @@ int main(int argc, char** argv) {
   try {
     gen::Output out(argv[1]);
     Generate(out);
-    const double secs = std::chrono::duration<double>(
-                            std::chrono::steady_clock::now() - start)
-                            .count();
+    const double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count();
     std::printf("skirmish_generate: %d files in %.2f s\n", out.filesWritten(),
                 secs);
   } catch (const std::exception& e) {

@@ -31,8 +31,7 @@ void Output::Bytes(const std::string& rel, const std::vector<uint8_t>& bytes) {
   const std::string path = Prepare(rel);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) throw std::runtime_error("cannot create " + path);
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) ==
-                  bytes.size();
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   if (std::fclose(f) != 0 || !ok)
     throw std::runtime_error("cannot write " + path);
 }

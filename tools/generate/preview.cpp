@@ -25,8 +25,8 @@ void MapView(Raster& out, const World& w, const Raster& tiles,
         const int t = w.Tile(c, r);
         if (t <= 0 || t >= 96) continue;
         if (tileCache[t].w() == 0)
-          tileCache[t] = tiles.Crop(80 * (t % 12), 64 * (t / 12), 80, 64)
-                             .Stretch(tw, th);
+          tileCache[t] =
+              tiles.Crop(80 * (t % 12), 64 * (t / 12), 80, 64).Stretch(tw, th);
         out.Draw(tileCache[t], ox + pitch * c,
                  oy + pitch * r + ((c & 1) ? pitch / 2 : 0));
       }
@@ -39,9 +39,12 @@ void MapView(Raster& out, const World& w, const Raster& tiles,
       if (whole) {
         // Lines read better as marks than as shrunken tiles.
         const uint8_t f = w.Features(c, r);
-        if (f & World::kWallF) out.FillRect(x + 1, y + 1, 3, 3, Rgb(220, 216, 204));
-        else if (f & World::kRiverF) out.FillRect(x + 1, y + 1, 3, 3, Rgb(60, 120, 210));
-        else if (f & World::kRoadF) out.FillRect(x + 1, y + 1, 2, 2, Rgb(196, 170, 120));
+        if (f & World::kWallF)
+          out.FillRect(x + 1, y + 1, 3, 3, Rgb(220, 216, 204));
+        else if (f & World::kRiverF)
+          out.FillRect(x + 1, y + 1, 3, 3, Rgb(60, 120, 210));
+        else if (f & World::kRoadF)
+          out.FillRect(x + 1, y + 1, 2, 2, Rgb(196, 170, 120));
       }
       if (g == ground::kObjective0 || g == ground::kObjective1) {
         const Argb side = g == ground::kObjective0 ? ColoursOfSide(0).body

@@ -129,8 +129,8 @@ void Raster::FillPolygon(const std::vector<Pt>& pts, Argb c) {
         // samples at x + (si + 0.5) / kSub inside [xs[k], xs[k+1])
         const int s0 = static_cast<int>(std::ceil(xs[k] * kSub - 0.5));
         const int s1 = static_cast<int>(std::ceil(xs[k + 1] * kSub - 0.5));
-        for (int s = std::max(s0, x0 * kSub);
-             s < std::min(s1, (x1 + 1) * kSub); ++s)
+        for (int s = std::max(s0, x0 * kSub); s < std::min(s1, (x1 + 1) * kSub);
+             ++s)
           ++hits[static_cast<size_t>(s / kSub - x0)];
       }
     }
@@ -344,11 +344,13 @@ Raster Raster::Turned(int quarters) const {
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
       int nx, ny;
+      // clang-format off
       switch (quarters) {
         case 1: nx = h_ - 1 - y; ny = x; break;
         case 2: nx = w_ - 1 - x; ny = h_ - 1 - y; break;
         default: nx = y; ny = w_ - 1 - x; break;
       }
+      // clang-format on
       out.Set(nx, ny, Get(x, y));
     }
   return out;

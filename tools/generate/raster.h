@@ -63,11 +63,10 @@ class Raster {
   void FillCircle(double cx, double cy, double r, Argb c);
   void FillEllipse(double cx, double cy, double rx, double ry, Argb c);
   void Ring(double cx, double cy, double r, double thickness, Argb c);
-  void EllipseRing(double cx, double cy, double rx, double ry,
-                   double thickness, Argb c);
+  void EllipseRing(double cx, double cy, double rx, double ry, double thickness,
+                   Argb c);
   // Segment with round caps.
-  void Line(double x0, double y0, double x1, double y1, double width,
-            Argb c);
+  void Line(double x0, double y0, double x1, double y1, double width, Argb c);
   void Polyline(const std::vector<Pt>& pts, double width, Argb c,
                 bool closed = false);
 

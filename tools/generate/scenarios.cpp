@@ -24,8 +24,8 @@ using U = Unit;
 void Temperate(Painter& p, double woods = 0.63, double scrub = 0.67,
                double fields = 0.69) {
   p.FillAll(tile::kPlain);
-  p.Patches(0, 0, kCols - 1, kRows - 1, 7, woods, tile::kWoods,
-            ground::kRough, 1);
+  p.Patches(0, 0, kCols - 1, kRows - 1, 7, woods, tile::kWoods, ground::kRough,
+            1);
   p.Patches(0, 0, kCols - 1, kRows - 1, 7, woods + 0.07, tile::kForest,
             ground::kVeryRough, 1, false);
   p.Patches(0, 0, kCols - 1, kRows - 1, 5, scrub + 0.03, tile::kScrub, 0, 2);
@@ -109,11 +109,20 @@ void BorderSkirmish(Painter& p, Forces& f) {
 
 void RiverCrossing(Painter& p, Forces& f) {
   Temperate(p, 0.64, 0.65, 0.64);
-  p.River({{22, 0}, {23, 6}, {22, 7}, {22, 8}, {22, 9}, {23, 14}, {22, 23},
-           {22, 24}, {22, 25}, {24, 32}, {26, 60}, {20, 106}});
+  p.River({{22, 0},
+           {23, 6},
+           {22, 7},
+           {22, 8},
+           {22, 9},
+           {23, 14},
+           {22, 23},
+           {22, 24},
+           {22, 25},
+           {24, 32},
+           {26, 60},
+           {20, 106}});
   p.Road({{0, 8}, {20, 9}, {21, 8}, {22, 8}, {23, 8}, {47, 9}});
-  p.Road({{0, 25}, {20, 24}, {21, 24}, {22, 24}, {23, 24}, {40, 22},
-          {47, 24}});
+  p.Road({{0, 25}, {20, 24}, {21, 24}, {22, 24}, {23, 24}, {40, 22}, {47, 24}});
   p.Town({32, 8}, 2, false);
   p.Town({30, 24}, 1, false);
   f.Place(kBlue, U::Leader, {8, 16}, E);
@@ -193,8 +202,7 @@ void HillBattle(Painter& p, Forces& f) {
 void WalledFarms(Painter& p, Forces& f) {
   Temperate(p, 0.74, 0.66, 0.58);
   p.Road({{0, 16}, {47, 16}}, 0.2);
-  for (int c : {10, 20, 30})
-    p.Wall({{c, 2}, {c, 30}}, 5);
+  for (int c : {10, 20, 30}) p.Wall({{c, 2}, {c, 30}}, 5);
   Hedge(p, {{2, 8}, {44, 8}}, 6);
   Hedge(p, {{2, 24}, {44, 24}}, 6);
   p.Town({15, 12}, 0, false);
@@ -214,8 +222,7 @@ void WalledFarms(Painter& p, Forces& f) {
 
 void TankPlain(Painter& p, Forces& f) {
   Arid(p);
-  p.Patches(0, 0, kCols - 1, kRows - 1, 8, 0.58, tile::kStubble, 0, 51,
-            false);
+  p.Patches(0, 0, kCols - 1, kRows - 1, 8, 0.58, tile::kStubble, 0, 51, false);
   p.Road({{0, 12}, {60, 14}, {140, 10}});
   p.Road({{30, 0}, {34, 50}, {30, 106}});
   p.Town({34, 14}, 1, false);
@@ -250,8 +257,15 @@ void MarshCauseway(Painter& p, Forces& f) {
   p.Blob({24, 16}, 9, tile::kMarsh, ground::kRough, 0.3);
   p.River({{18, 0}, {18, 14}, {18, 15}, {18, 16}, {18, 30}, {20, 40}});
   p.River({{30, 32}, {30, 17}, {30, 16}, {30, 15}, {31, 6}, {31, 0}});
-  p.Road({{0, 16}, {16, 16}, {17, 15}, {18, 15}, {19, 15}, {29, 16},
-          {30, 16}, {31, 16}, {47, 16}},
+  p.Road({{0, 16},
+          {16, 16},
+          {17, 15},
+          {18, 15},
+          {19, 15},
+          {29, 16},
+          {30, 16},
+          {31, 16},
+          {47, 16}},
          0.0);
   p.Blob({41, 15}, 2, tile::kTown, 0);
   f.Place(kBlue, U::Leader, {6, 16}, E);
@@ -289,7 +303,7 @@ void NightRaid(Painter& p, Forces& f) {
 void TrainingGround(Painter& p, Forces& f) {
   p.FillAll(tile::kPlain);
   // Bands of every kind of terrain, so each can be tried.
-  const int bands[] = {tile::kSand, tile::kScrub, tile::kWoods, tile::kMarsh,
+  const int bands[] = {tile::kSand, tile::kScrub,   tile::kWoods, tile::kMarsh,
                        tile::kHill, tile::kStubble, tile::kTown};
   for (int i = 0; i < 7; ++i) {
     const int c = 14 + i * 3;
@@ -355,11 +369,26 @@ void LongValley(Painter& p, Forces& f) {
 
 void TwoRivers(Painter& p, Forces& f) {
   Temperate(p, 0.66, 0.66, 0.62);
-  p.River({{20, 0}, {21, 10}, {20, 11}, {20, 12}, {20, 13}, {22, 26},
-           {20, 50}, {22, 106}});
+  p.River({{20, 0},
+           {21, 10},
+           {20, 11},
+           {20, 12},
+           {20, 13},
+           {22, 26},
+           {20, 50},
+           {22, 106}});
   p.River({{70, 0}, {70, 20}, {70, 21}, {70, 22}, {70, 40}, {71, 106}});
-  p.Road({{0, 12}, {18, 13}, {19, 12}, {20, 12}, {21, 12}, {45, 16},
-          {68, 21}, {69, 21}, {70, 21}, {71, 21}, {140, 22}},
+  p.Road({{0, 12},
+          {18, 13},
+          {19, 12},
+          {20, 12},
+          {21, 12},
+          {45, 16},
+          {68, 21},
+          {69, 21},
+          {70, 21},
+          {71, 21},
+          {140, 22}},
          0.0);
   p.Town({44, 16}, 2, false);
   p.Town({90, 20}, 3, true);
@@ -443,7 +472,8 @@ void CoastalRoad(Painter& p, Forces& f) {
   Temperate(p, 0.67, 0.62, 0.66);
   for (int c = 0; c < kCols; ++c) {
     const int shore = 25 + static_cast<int>(3 * std::sin(c * 0.15));
-    for (int r = shore; r < kRows; ++r) Put(p, {c, r}, tile::kLake, ground::kVeryRough);
+    for (int r = shore; r < kRows; ++r)
+      Put(p, {c, r}, tile::kLake, ground::kVeryRough);
     Put(p, {c, shore - 1}, tile::kBeach);
     Put(p, {c, shore - 2}, tile::kSand);
   }
@@ -809,13 +839,11 @@ std::vector<Scenario> Make() {
   add(b + "2/userstuff", "Two Rivers",
       "Cross the first river, then the second.", true, TwoRivers);
   add(b + "3/userstuff", "City Outskirts",
-      "Fight into the city from the west and the south.", true,
-      CityOutskirts);
+      "Fight into the city from the west and the south.", true, CityOutskirts);
   add(b + "4/userstuff", "Desert Flank",
-      "Fast columns on open sand: strike the enemy flank.", true,
-      DesertFlank);
-  add(b + "5/userstuff", "Coastal Road",
-      "Take the towns along the coast road.", true, CoastalRoad);
+      "Fast columns on open sand: strike the enemy flank.", true, DesertFlank);
+  add(b + "5/userstuff", "Coastal Road", "Take the towns along the coast road.",
+      true, CoastalRoad);
   add(b + "6/userstuff", "Pine Ridge",
       "Infantry battle in the pine forests and ridges.", true, PineRidge);
   add(b + "7/userstuff", "Breakthrough",
@@ -825,8 +853,7 @@ std::vector<Scenario> Make() {
       "Winter war across the ice. No shields in the cold.", true, FrozenLakes,
       true);
   add(b + "9/userstuff", "Last Stand",
-      "Hold the hill until the relief column breaks through.", true,
-      LastStand);
+      "Hold the hill until the relief column breaks through.", true, LastStand);
   const std::string c = "modules/modulec";
   add(c + "1/userstuff", "Crossroads",
       "Both sides race for the crossroads town.", false, Crossroads);
@@ -841,8 +868,8 @@ std::vector<Scenario> Make() {
       false, false, true);
   add(c + "5/userstuff", "The Quarry",
       "Rough rock and crags: take the quarry floor.", false, Quarry);
-  add(c + "6/userstuff", "Airfield",
-      "Seize the hangars and the control tower.", false, Airfield);
+  add(c + "6/userstuff", "Airfield", "Seize the hangars and the control tower.",
+      false, Airfield);
   add(c + "7/userstuff", "Recon Screen",
       "Fast scouts on a wide front: find and fix the enemy.", true,
       ReconScreen);

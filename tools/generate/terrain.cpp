@@ -22,6 +22,7 @@ int EdgePairIndex(int a, int b) {
 
 void Neighbour(int c, int r, int e, int& nc, int& nr) {
   const bool odd = (c % 2) != 0;
+  // clang-format off
   switch (e) {
     case 0: nc = c; nr = r - 1; return;
     case 3: nc = c; nr = r + 1; return;
@@ -30,14 +31,15 @@ void Neighbour(int c, int r, int e, int& nc, int& nr) {
     case 4: nc = c - 1; nr = odd ? r + 1 : r; return;
     default: nc = c - 1; nr = odd ? r : r - 1; return;
   }
+  // clang-format on
 }
 
 namespace {
 
 constexpr int kTW = 80, kTH = 64;
 const Pt kCentre{40, 32};
-const Pt kEdgeMid[6] = {{40, 0}, {72, 16}, {72, 48}, {40, 64}, {8, 48},
-                        {8, 16}};
+const Pt kEdgeMid[6] = {{40, 0},  {72, 16}, {72, 48},
+                        {40, 64}, {8, 48},  {8, 16}};
 
 // ---- colours
 const Argb kGrass = Rgb(98, 138, 62);
@@ -201,8 +203,8 @@ void Ice(Raster& t) {
 
 void Sand(Raster& t) {
   Texture(t, [](int x, int y) {
-    const double ripple = std::sin((x * 0.35 + y * 0.9) +
-                                   Fractal(x, y, 16, 531) * 6);
+    const double ripple =
+        std::sin((x * 0.35 + y * 0.9) + Fractal(x, y, 16, 531) * 6);
     Argb c = Noisy(Rgb(222, 202, 138), Rgb(204, 180, 116), x, y, 12, 532);
     if (ripple > 0.7) c = Shade(c, 0.9);
     return c;
@@ -276,7 +278,7 @@ void Town(Raster& t) {
   struct House {
     int x, y, w, h;
   };
-  const House houses[] = {{14, 8, 16, 12},  {36, 6, 14, 14}, {54, 10, 14, 12},
+  const House houses[] = {{14, 8, 16, 12},  {36, 6, 14, 14},  {54, 10, 14, 12},
                           {8, 28, 14, 14},  {28, 26, 20, 12}, {54, 28, 18, 14},
                           {16, 46, 16, 12}, {38, 44, 14, 14}, {56, 46, 12, 12}};
   for (const House& h : houses) {
@@ -307,19 +309,23 @@ void RockField(Raster& t) {
   for (int i = 0; i < 12; ++i) {
     const double x = 12 + rng.Real() * 56, y = 10 + rng.Real() * 44;
     const double rad = 4 + rng.Real() * 4;
-    t.FillPolygon({{x - rad, y + rad * 0.6}, {x - rad * 0.4, y - rad},
-                   {x + rad * 0.7, y - rad * 0.6}, {x + rad, y + rad * 0.6}},
+    t.FillPolygon({{x - rad, y + rad * 0.6},
+                   {x - rad * 0.4, y - rad},
+                   {x + rad * 0.7, y - rad * 0.6},
+                   {x + rad, y + rad * 0.6}},
                   Rgb(84, 76, 66));
-    t.FillPolygon({{x - rad * 0.8, y + rad * 0.3}, {x - rad * 0.3, y - rad * 0.8},
-                   {x + rad * 0.5, y - rad * 0.4}, {x + rad * 0.6, y + rad * 0.2}},
+    t.FillPolygon({{x - rad * 0.8, y + rad * 0.3},
+                   {x - rad * 0.3, y - rad * 0.8},
+                   {x + rad * 0.5, y - rad * 0.4},
+                   {x + rad * 0.6, y + rad * 0.2}},
                   Rgb(170, 160, 146));
   }
 }
 
 void City(Raster& t) {
   Texture(t, [](int, int) { return Rgb(70, 74, 84); });
-  const int blocks[][4] = {{10, 6, 26, 22}, {40, 4, 30, 24}, {6, 34, 30, 24},
-                           {42, 34, 28, 24}};
+  const int blocks[][4] = {
+      {10, 6, 26, 22}, {40, 4, 30, 24}, {6, 34, 30, 24}, {42, 34, 28, 24}};
   for (const auto& b : blocks) {
     t.FillRect(b[0] + 3, b[1] + 3, b[2], b[3], Rgb(36, 38, 46));
     t.FillRect(b[0], b[1], b[2], b[3], Rgb(118, 126, 142));
@@ -438,7 +444,8 @@ void Lake(Raster& t) {
 void Beach(Raster& t) {
   Texture(t, [](int x, int y) {
     const double edge = 30 + Fractal(x, y, 16, 741) * 12 - 6;
-    if (y < edge) return Noisy(Rgb(226, 208, 150), Rgb(210, 192, 134), x, y, 10, 742);
+    if (y < edge)
+      return Noisy(Rgb(226, 208, 150), Rgb(210, 192, 134), x, y, 10, 742);
     if (y < edge + 3) return Rgb(240, 240, 230);
     return Noisy(Rgb(84, 146, 196), Rgb(70, 128, 180), x, y, 14, 743);
   });
@@ -457,8 +464,8 @@ void Ruins(Raster& t) {
 
 void Trench(Raster& t) {
   GrassBase(t, 761);
-  std::vector<Pt> zig = {{4, 40}, {18, 30}, {30, 40}, {44, 28}, {58, 38},
-                         {76, 28}};
+  std::vector<Pt> zig = {{4, 40},  {18, 30}, {30, 40},
+                         {44, 28}, {58, 38}, {76, 28}};
   t.Polyline(zig, 11, Rgb(118, 94, 60));
   t.Polyline(zig, 5, Rgb(52, 40, 28));
 }
@@ -466,7 +473,8 @@ void Trench(Raster& t) {
 void Hedge(Raster& t) {
   GrassBase(t, 771);
   for (int y : {12, 32, 52})
-    for (int x = 4; x < kTW; x += 7) t.FillCircle(x, y + (x / 7 % 2), 5, Rgb(36, 80, 34));
+    for (int x = 4; x < kTW; x += 7)
+      t.FillCircle(x, y + (x / 7 % 2), 5, Rgb(36, 80, 34));
 }
 
 void Cemetery(Raster& t) {
@@ -533,8 +541,7 @@ void ScatterTile(Raster& t, int frame) {
     case tile::kStumps:
       Scatter(t, 846, 8, 3, 4.5, Rgb(120, 90, 56), Rgb(60, 44, 28));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -680,8 +687,10 @@ void Wreck(Raster& g) {
   g.FillRect(16, 24, 24, 16, Rgb(74, 70, 64));
   g.FillCircle(27, 32, 7, Rgb(50, 48, 46));
   g.Line(27, 32, 46, 24, 4, Rgb(40, 40, 40));
-  g.FillPolygon({{20, 24}, {24, 10}, {28, 20}, {32, 6}, {36, 22}}, Rgb(250, 130, 30));
-  g.FillPolygon({{24, 24}, {27, 14}, {30, 22}, {33, 13}, {34, 24}}, Rgb(255, 220, 90));
+  g.FillPolygon({{20, 24}, {24, 10}, {28, 20}, {32, 6}, {36, 22}},
+                Rgb(250, 130, 30));
+  g.FillPolygon({{24, 24}, {27, 14}, {30, 22}, {33, 13}, {34, 24}},
+                Rgb(255, 220, 90));
 }
 
 void Decoration(Raster& g, int n) {
@@ -704,8 +713,8 @@ void Decoration(Raster& g, int n) {
         const double x = 12 + rng.Real() * 31, y = 12 + rng.Real() * 31;
         const double rad = 5 + rng.Real() * 4;
         g.FillCircle(x + 2, y + 2, rad, Rgb(30, 50, 24));
-        g.FillCircle(x, y, rad, Mix(Rgb(52, 100, 38), Rgb(90, 130, 50),
-                                    rng.Real()));
+        g.FillCircle(x, y, rad,
+                     Mix(Rgb(52, 100, 38), Rgb(90, 130, 50), rng.Real()));
       }
       break;
     case ground::kTree:
@@ -813,8 +822,9 @@ void Decoration(Raster& g, int n) {
       for (int i = 0; i < 3 + (n % 4); ++i) {
         const double x = 8 + rng.Real() * 39, y = 8 + rng.Real() * 39;
         const double w = 4 + rng.Real() * 8, h = 3 + rng.Real() * 4;
-        g.FillPolygon({{x, y}, {x + w, y + 1}, {x + w - 1, y + h}, {x + 1, y + h}},
-                      Mix(Rgb(110, 100, 90), Rgb(150, 120, 90), rng.Real()));
+        g.FillPolygon(
+            {{x, y}, {x + w, y + 1}, {x + w - 1, y + h}, {x + 1, y + h}},
+            Mix(Rgb(110, 100, 90), Rgb(150, 120, 90), rng.Real()));
       }
       break;
   }
@@ -823,22 +833,33 @@ void Decoration(Raster& g, int n) {
 Raster MakeGround(int n) {
   Raster g(kGW, kGW);
   switch (n) {
-    case 0:
-      break;
+    case 0: break;
     case ground::kMarker:
       g.Ring(27.5, 27.5, 9, 3.5, Rgb(240, 240, 230));
       g.Ring(27.5, 27.5, 10.5, 1.5, kInk);
       break;
     case ground::kRough:
-      for (const Pt& p : std::vector<Pt>{{12, 12}, {30, 9}, {44, 18}, {20, 28},
-                                         {38, 34}, {12, 44}, {30, 46}, {46, 44}}) {
+      for (const Pt& p : std::vector<Pt>{{12, 12},
+                                         {30, 9},
+                                         {44, 18},
+                                         {20, 28},
+                                         {38, 34},
+                                         {12, 44},
+                                         {30, 46},
+                                         {46, 44}}) {
         g.FillCircle(p.x + 1, p.y + 1, 3.5, Rgb(60, 46, 30));
         g.FillCircle(p.x, p.y, 3.5, Rgb(168, 132, 86));
       }
       break;
     case ground::kVeryRough:
-      for (const Pt& p : std::vector<Pt>{{12, 12}, {28, 8}, {44, 13}, {18, 27},
-                                         {36, 26}, {48, 34}, {10, 42}, {26, 44},
+      for (const Pt& p : std::vector<Pt>{{12, 12},
+                                         {28, 8},
+                                         {44, 13},
+                                         {18, 27},
+                                         {36, 26},
+                                         {48, 34},
+                                         {10, 42},
+                                         {26, 44},
                                          {42, 47}}) {
         g.FillCircle(p.x + 1.5, p.y + 1.5, 5.5, Rgb(50, 40, 30));
         g.FillCircle(p.x, p.y, 5.5, Rgb(136, 118, 96));
@@ -863,15 +884,9 @@ Raster MakeGround(int n) {
     case ground::kObjective0:
       Flag(g, Rgb(60, 110, 220), Rgb(14, 30, 78));
       break;
-    case ground::kObjective1:
-      Flag(g, Rgb(214, 52, 38), Rgb(74, 14, 10));
-      break;
-    case ground::kWreck:
-      Wreck(g);
-      break;
-    default:
-      Decoration(g, n);
-      break;
+    case ground::kObjective1: Flag(g, Rgb(214, 52, 38), Rgb(74, 14, 10)); break;
+    case ground::kWreck: Wreck(g); break;
+    default: Decoration(g, n); break;
   }
   return g;
 }

@@ -33,15 +33,13 @@ constexpr int kRoad0 = 22, kRiver0 = 37, kWall0 = 52;
 // N-S.
 constexpr int kBridge0 = 67;
 // The editor's scatter keys paint these over the map.
-constexpr int kBoulder = rules::kBoulder,
-              kRocksScatter = rules::kRocksScatter, kFlowers = rules::kFlowers,
-              kStones = rules::kStones, kBush = rules::kBush,
-              kStumps = rules::kStumps;
+constexpr int kBoulder = rules::kBoulder, kRocksScatter = rules::kRocksScatter,
+              kFlowers = rules::kFlowers, kStones = rules::kStones,
+              kBush = rules::kBush, kStumps = rules::kStumps;
 constexpr int kPloughed = 72, kCraters = 73, kFarm = 74, kChurch = 75,
-              kCamp = 79, kDepot = 81, kRunway = 82, kHangar = 83,
-              kLake = 84, kBeach = 85, kRuins = 86, kTrench = 87,
-              kHedge = 88, kCrops = 89, kCemetery = 90, kSnow = 91,
-              kTower = 93, kRail = 94, kPond = 95;
+              kCamp = 79, kDepot = 81, kRunway = 82, kHangar = 83, kLake = 84,
+              kBeach = 85, kRuins = 86, kTrench = 87, kHedge = 88, kCrops = 89,
+              kCemetery = 90, kSnow = 91, kTower = 93, kRail = 94, kPond = 95;
 }  // namespace tile
 
 // Hex edges: 0 N, 1 NE, 2 SE, 3 S, 4 SW, 5 NW.

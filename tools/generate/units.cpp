@@ -61,10 +61,10 @@ void RocketShape(Raster& r, double x0, double x1, double cy, double h,
                  Argb body, Argb outline, double ow) {
   const double nose = (x1 - x0) * 0.3;
   std::vector<Pt> shape = {
-      {x0, cy - h * 0.95}, {x0 + (x1 - x0) * 0.25, cy - h * 0.45},
+      {x0, cy - h * 0.95},        {x0 + (x1 - x0) * 0.25, cy - h * 0.45},
       {x1 - nose, cy - h * 0.45}, {x1, cy},
       {x1 - nose, cy + h * 0.45}, {x0 + (x1 - x0) * 0.25, cy + h * 0.45},
-      {x0, cy + h * 0.95}, {x0 + (x1 - x0) * 0.12, cy}};
+      {x0, cy + h * 0.95},        {x0 + (x1 - x0) * 0.12, cy}};
   if (ow > 0) r.Polyline(shape, ow * 2, outline, true);
   r.FillPolygon(shape, body);
 }
@@ -113,14 +113,13 @@ void Symbol(Raster& r, Kind k, double cx, double cy, double hx, double hy,
                   ow);
       break;
     case Kind::Neutral: {
-      std::vector<Pt> d = {{cx, cy - hy}, {cx + hx, cy}, {cx, cy + hy},
-                           {cx - hx, cy}};
+      std::vector<Pt> d = {
+          {cx, cy - hy}, {cx + hx, cy}, {cx, cy + hy}, {cx - hx, cy}};
       r.Polyline(d, sw + 2 * ow, ink, true);
       r.Polyline(d, sw, kSymbol, true);
       break;
     }
-    case Kind::Empty:
-      break;
+    case Kind::Empty: break;
   }
 }
 
@@ -186,12 +185,11 @@ void Tank(Raster& r, const SideColours& c, bool neutral) {
     r.FillRect(52, y, 18, 4, Mix(track, c.light, 0.3));
     r.FillRect(130, y, 18, 4, Mix(track, c.light, 0.3));
   }
-  r.FillPolygon({{66, 64}, {80, 50}, {120, 50}, {134, 64}, {134, 156},
-                 {66, 156}},
-                c.dark);
-  r.FillPolygon({{69, 65}, {81, 53}, {119, 53}, {131, 65}, {131, 153},
-                 {69, 153}},
-                hull);
+  r.FillPolygon(
+      {{66, 64}, {80, 50}, {120, 50}, {134, 64}, {134, 156}, {66, 156}},
+      c.dark);
+  r.FillPolygon(
+      {{69, 65}, {81, 53}, {119, 53}, {131, 65}, {131, 153}, {69, 153}}, hull);
   r.FillRect(93, 30, 14, 80, c.dark);
   r.FillRect(95, 32, 10, 78, Mix(hull, c.light, 0.25));
   r.FillRect(90, 30, 20, 10, c.dark);
@@ -245,12 +243,12 @@ void Car(Raster& r, const SideColours& c) {
     r.FillEllipse(66, y, 6, 11, Mix(c.dark, c.light, 0.3));
     r.FillEllipse(134, y, 6, 11, Mix(c.dark, c.light, 0.3));
   }
-  r.FillPolygon({{80, 60}, {92, 44}, {108, 44}, {120, 60}, {124, 156},
-                 {76, 156}},
-                c.dark);
-  r.FillPolygon({{83, 61}, {94, 47}, {106, 47}, {117, 61}, {121, 153},
-                 {79, 153}},
-                c.body);
+  r.FillPolygon(
+      {{80, 60}, {92, 44}, {108, 44}, {120, 60}, {124, 156}, {76, 156}},
+      c.dark);
+  r.FillPolygon(
+      {{83, 61}, {94, 47}, {106, 47}, {117, 61}, {121, 153}, {79, 153}},
+      c.body);
   r.FillRect(82, 86, 36, 4, c.dark);  // windscreen
   r.Line(100, 100, 100, 34, 5, c.dark);
   r.Line(100, 98, 100, 37, 2, Mix(c.dark, c.light, 0.5));
@@ -281,12 +279,12 @@ void Jeep(Raster& r, const SideColours& c) {
     r.FillRect(56, y, 16, 28, c.dark);
     r.FillRect(128, y, 16, 28, c.dark);
   }
-  r.FillPolygon({{72, 46}, {128, 46}, {134, 58}, {134, 160}, {66, 160},
-                 {66, 58}},
-                c.dark);
-  r.FillPolygon({{74, 49}, {126, 49}, {131, 59}, {131, 157}, {69, 157},
-                 {69, 59}},
-                c.body);
+  r.FillPolygon(
+      {{72, 46}, {128, 46}, {134, 58}, {134, 160}, {66, 160}, {66, 58}},
+      c.dark);
+  r.FillPolygon(
+      {{74, 49}, {126, 49}, {131, 59}, {131, 157}, {69, 157}, {69, 59}},
+      c.body);
   r.FillRect(70, 98, 60, 7, c.dark);  // windscreen
   r.FillPolygon(Star(100, 74, 22, 9.5), c.dark);
   r.FillPolygon(Star(100, 74, 18.5, 7.8), kGold);
@@ -371,7 +369,8 @@ Raster ChitSheet(int cell) {
 
 Raster CardSheet() {
   Raster sheet(2000, 2000);
-  for (int n = 0; n < 100; ++n) DrawCard(sheet, 200 * (n % 10), 200 * (n / 10), n);
+  for (int n = 0; n < 100; ++n)
+    DrawCard(sheet, 200 * (n % 10), 200 * (n / 10), n);
   return sheet;
 }
 

@@ -178,8 +178,8 @@ void Painter::Blob(Hex centre, int radius, int t, int ground, double ragged) {
       if (!w_.Inside(c, r) || w_.Features(c, r)) continue;
       const Hex h{c, r};
       const double d = HexDistance(centre, h) +
-                       (ValueNoise(c * 7.0, r * 7.0, 9, seed_ + 77) - 0.5) *
-                           2 * ragged * radius;
+                       (ValueNoise(c * 7.0, r * 7.0, 9, seed_ + 77) - 0.5) * 2 *
+                           ragged * radius;
       if (d <= radius) {
         w_.SetTile(c, r, t);
         w_.SetGround(c, r, ground);
@@ -208,12 +208,13 @@ void Painter::Town(Hex centre, int radius, bool withCity) {
     const int e = rng_.Range(0, 5);
     Hex h = centre;
     for (int s = 0; s < radius + 1; ++s) h = Step(h, e);
-    if (Plain(h.c, h.r)) w_.SetTile(h.c, h.r, rng_.Chance(0.5) ? tile::kFarm : tile::kCrops);
+    if (Plain(h.c, h.r))
+      w_.SetTile(h.c, h.r, rng_.Chance(0.5) ? tile::kFarm : tile::kCrops);
   }
 }
 
-std::vector<Hex> Painter::Path(const std::vector<Hex>& waypoints,
-                               double wiggle, uint8_t avoid) {
+std::vector<Hex> Painter::Path(const std::vector<Hex>& waypoints, double wiggle,
+                               uint8_t avoid) {
   std::vector<Hex> path;
   if (waypoints.empty()) return path;
   path.push_back(waypoints[0]);
@@ -230,19 +231,18 @@ std::vector<Hex> Painter::Path(const std::vector<Hex>& waypoints,
       std::vector<Cand> cands;
       for (int e = 0; e < 6; ++e) {
         const Hex n = Step(cur, e);
-        double d = std::hypot(CentreX(n) - CentreX(goal),
-                              CentreY(n) - CentreY(goal));
+        double d =
+            std::hypot(CentreX(n) - CentreX(goal), CentreY(n) - CentreY(goal));
         if (d >= d0) continue;
         if (!(n == goal) && (w_.Features(n.c, n.r) & avoid)) d += 60;
         cands.push_back({n, d});
       }
       std::sort(cands.begin(), cands.end(),
                 [](const Cand& a, const Cand& b) { return a.d < b.d; });
-      const size_t pick =
-          (cands.size() > 1 && rng_.Chance(wiggle) &&
-           cands[1].d < cands[0].d + 25)
-              ? 1
-              : 0;
+      const size_t pick = (cands.size() > 1 && rng_.Chance(wiggle) &&
+                           cands[1].d < cands[0].d + 25)
+                              ? 1
+                              : 0;
       cur = cands[pick].h;
       path.push_back(cur);
     }
@@ -331,8 +331,8 @@ void Painter::Wall(const std::vector<Hex>& waypoints, int gapEvery) {
 
 void Painter::ScatterDecor(int c0, int r0, int c1, int r1, double density) {
   static const int kinds[] = {tile::kBoulder, tile::kRocksScatter,
-                              tile::kFlowers, tile::kStones, tile::kBush,
-                              tile::kStumps};
+                              tile::kFlowers, tile::kStones,
+                              tile::kBush,    tile::kStumps};
   for (int c = std::max(c0, 0); c <= std::min(c1, kCols - 1); ++c)
     for (int r = std::max(r0, 0); r <= std::min(r1, kRows - 1); ++r)
       if (Plain(c, r) && rng_.Chance(density))
@@ -345,7 +345,8 @@ void Painter::GroundDecor(int c0, int r0, int c1, int r1, double density,
     for (int r = std::max(r0, 0); r <= std::min(r1, kRows - 1); ++r)
       if (w_.Ground(c, r) == 0 && w_.Features(c, r) == 0 &&
           w_.Tile(c, r) != tile::kCity && rng_.Chance(density))
-        w_.SetGround(c, r, frames[rng_.Range(0, static_cast<int>(frames.size()) - 1)]);
+        w_.SetGround(
+            c, r, frames[rng_.Range(0, static_cast<int>(frames.size()) - 1)]);
 }
 
 // ---- forces
@@ -360,7 +361,8 @@ Stats StatsOf(Unit kind, const Quality& q) {
     case Unit::Recon: s = {60, 6, 61, 4, 80, 8, 1, 180}; break;
     case Unit::Support: s = {70, 2, 101, 24, 70, 3, 1, 160}; break;
   }
-  s.strength = std::max(10, static_cast<int>(std::lround(s.strength * q.strength)));
+  s.strength =
+      std::max(10, static_cast<int>(std::lround(s.strength * q.strength)));
   s.morale = std::max(10, static_cast<int>(std::lround(s.morale * q.morale)));
   s.orders = std::clamp(s.orders + q.orders, 20, 200);
   if (kind == Unit::Leader) s.orders = 200;
@@ -432,7 +434,8 @@ Hex Forces::Objective(int side, Hex want) {
         const int c = want.c + dc, r = want.r + dr;
         if (!Free(c, r) || !SameWindowSide(want, c, r)) continue;
         if (w_.Tile(c, r) == tile::kCrag) continue;
-        w_.SetGround(c, r, side == 0 ? ground::kObjective0 : ground::kObjective1);
+        w_.SetGround(c, r,
+                     side == 0 ? ground::kObjective0 : ground::kObjective1);
         return {c, r};
       }
   return {-1, -1};

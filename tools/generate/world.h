@@ -90,8 +90,7 @@ class Painter {
   void Patches(int c0, int r0, int c1, int r1, double cell, double threshold,
                int tile, int ground, uint32_t salt, bool overPlainOnly = true);
   // A rough disc of hexes around a centre.
-  void Blob(Hex centre, int radius, int tile, int ground,
-            double ragged = 0.35);
+  void Blob(Hex centre, int radius, int tile, int ground, double ragged = 0.35);
   // A hill: high ground in the middle, lower slopes around it.
   void Hill(Hex centre, int radius);
   void Town(Hex centre, int radius, bool withCity);
@@ -138,8 +137,8 @@ class Forces {
   Hex Place(int side, Unit kind, Hex want, int facing,
             const Quality& q = Quality{}, int rockets = 0);
   // A group: several units of a kind spread around a centre.
-  void Group(int side, Unit kind, int count, Hex centre, int spread,
-             int facing, const Quality& q = Quality{}, int rockets = 0);
+  void Group(int side, Unit kind, int count, Hex centre, int spread, int facing,
+             const Quality& q = Quality{}, int rockets = 0);
   // An objective (ground 12 for side 0, 13 for side 1) on the free,
   // passable hex nearest to the wanted one.
   Hex Objective(int side, Hex want);
