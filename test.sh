@@ -64,6 +64,19 @@ fuzz_targets="fuzz_battlefield fuzz_text fuzz_png"
 replay=()
 command -v clang++ >/dev/null && replay=(-LE fuzz)
 
+# The sources follow .clang-format; checked where clang-format is installed.
+sources="$(git ls-files '*.cpp' '*.h' 2>/dev/null || true)"
+if command -v clang-format >/dev/null && [ -n "$sources" ]; then
+  # shellcheck disable=SC2086  # one file name a word
+  if unformatted="$(clang-format --dry-run --Werror $sources 2>&1)"; then
+    echo "format: every source follows .clang-format"
+  else
+    echo "format: FAILED (clang-format -i the files named below)"
+    grep -E '^[^ ].*: (error|warning):' <<<"$unformatted" | cut -d: -f1 | sort -u
+    failed+=("format")
+  fi
+fi
+
 if build build "plain build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
   run_tests build "plain build" "${replay[@]}"
 fi
