@@ -118,7 +118,8 @@ TEST_F(PlatformLoad, ABatchGivesTheHandlesOfLoadingOneByOne) {
   std::vector<Load> loads;
   std::vector<int> widths;  // 0: no image expected
   for (int i = 0; i < 24; ++i) {
-    const std::string name = "p" + std::to_string(i) + ".png";
+    std::string name = "p";  // built up: GCC 12 misreads "p" + std::string
+    name += std::to_string(i) + ".png";
     const int kind = i % 6;
     if (kind == 1) {
       loads.push_back({name});  // missing
