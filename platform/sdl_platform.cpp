@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -141,17 +142,13 @@ class SdlPlatform : public Platform {
   int ConsumeKeyPresses(int key) override {
     Pump(false);
     if (key < 0 || key >= 256) return 0;
-    const int n = keyCounts_[key];
-    keyCounts_[key] = 0;
-    return n;
+    return std::exchange(keyCounts_[key], 0);
   }
 
   int ConsumeKeyRepeats(int key) override {
     Pump(false);
     if (key < 0 || key >= 256) return 0;
-    const int n = keyRepeats_[key];
-    keyRepeats_[key] = 0;
-    return n;
+    return std::exchange(keyRepeats_[key], 0);
   }
 
   void ClearKeyboardState() override {
