@@ -128,6 +128,11 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Image& out,
                std::string* refusal = nullptr);
 bool DecodePngFile(const std::string& hostPath, Image& out,
                    std::string* refusal = nullptr);
+// The size a PNG file's header declares; false when it has none.
+bool ReadPngSize(const std::string& hostPath, uint32_t* width,
+                 uint32_t* height);
+// No other chunk than the pixels may ask libpng for more than this.
+constexpr size_t kMaxPngChunkBytes = size_t{1} << 20;
 // Writes RGBA; returns false on any failure.
 bool WritePngFile(const std::string& hostPath, int width, int height,
                   const std::vector<uint32_t>& argb);

@@ -1,10 +1,24 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
 
 namespace platform {
+
+int OpenRegularFile(const std::string& hostPath) {
+  const int fd =
+      ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 ReadStream::ReadStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
@@ -15,7 +29,7 @@ std::string ReadStream::StreamReadLine() {
   while (pos_ < bytes_.size()) {
     const uint8_t b = bytes_[pos_++];
     if (b == '\n' || b == 0) break;
-    if (b == '\r') continue;
+    if (b == '\r' || line.size() >= kMaxLineChars) continue;
     line.push_back(static_cast<char>(b));
   }
   return line;
@@ -34,17 +48,23 @@ int ReadStream::ReadByte() {
   return bytes_[pos_++];
 }
 
-WriteStream::WriteStream(std::FILE* file) : file_(file) {
+WriteStream::WriteStream(std::FILE* file, std::string hostPath)
+    : file_(file), hostPath_(std::move(hostPath)) {
   if (!file_) ok_ = false;
 }
 
 WriteStream::WriteStream(WriteStream&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), ok_(other.ok_) {}
+    : file_(std::exchange(other.file_, nullptr)),
+      hostPath_(std::move(other.hostPath_)),
+      bytesWritten_(other.bytesWritten_),
+      ok_(other.ok_) {}
 
 WriteStream& WriteStream::operator=(WriteStream&& other) noexcept {
   if (this != &other) {
     if (file_) std::fclose(file_);
     file_ = std::exchange(other.file_, nullptr);
+    hostPath_ = std::move(other.hostPath_);
+    bytesWritten_ = other.bytesWritten_;
     ok_ = other.ok_;
   }
   return *this;
@@ -67,6 +87,7 @@ void WriteStream::WriteBytes(const void* data, size_t size) {
     ok_ = false;
     return;
   }
+  bytesWritten_ += size;
   if (size > 0 && std::fwrite(data, 1, size, file_) != size) ok_ = false;
 }
 

@@ -8,12 +8,22 @@
 
 namespace platform {
 
+// The game reads only a few short lines of any text file, so a text file is
+// read no further than this, and a line keeps no more characters than this
+// (the rest of a longer line is skipped): a huge file costs nothing.
+constexpr size_t kMaxTextFileBytes = size_t{64} << 10;
+constexpr size_t kMaxLineChars = 1024;
+
+// Opens a regular file for reading without blocking (a pipe with no
+// writer would block for ever): a descriptor, or -1 for anything else.
+int OpenRegularFile(const std::string& hostPath);
+
 class ReadStream {
  public:
   explicit ReadStream(std::vector<uint8_t> bytes);
   bool StreamAtEnd() const;
   // A line ends at LF, a zero byte or the end; CR is dropped anywhere.
-  // At the end of the stream an empty line.
+  // At the end of the stream an empty line. At most kMaxLineChars kept.
   std::string StreamReadLine();
   // Little-endian; past the end the missing bytes read as 0.
   int32_t StreamReadInt32();
@@ -30,7 +40,8 @@ class ReadStream {
 
 class WriteStream {
  public:
-  explicit WriteStream(std::FILE* file);
+  // hostPath names the file in logs only.
+  explicit WriteStream(std::FILE* file, std::string hostPath = {});
   WriteStream(WriteStream&& other) noexcept;
   WriteStream& operator=(WriteStream&& other) noexcept;
   WriteStream(const WriteStream&) = delete;
@@ -45,9 +56,14 @@ class WriteStream {
   // Returns false if any write, the flush or the close failed.
   bool StreamClose();
   bool ok() const { return ok_; }
+  const std::string& hostPath() const { return hostPath_; }
+  // Bytes handed to the file so far, whether or not they reached it.
+  size_t bytesWritten() const { return bytesWritten_; }
 
  private:
   std::FILE* file_;
+  std::string hostPath_;
+  size_t bytesWritten_ = 0;
   bool ok_ = true;
 };
 

@@ -281,4 +281,44 @@ void HeadlessPlatform::ApplyDueEvents() {
   events_.erase(events_.begin(), events_.begin() + static_cast<long>(n));
 }
 
+bool HeadlessPlatform::FailsNow(FileStep::Kind kind) {
+  const auto it = std::find(failNext_.begin(), failNext_.end(), kind);
+  if (it == failNext_.end()) return false;
+  failNext_.erase(it);
+  return true;
+}
+
+std::optional<WriteStream> HeadlessPlatform::CreateFileForWriting(
+    std::string_view path) {
+  FileStep step{FileStep::kCreate, ResolvePath(path), {}, 0, false};
+  std::optional<WriteStream> s;
+  if (!FailsNow(step.kind)) s = Platform::CreateFileForWriting(path);
+  step.ok = s.has_value();
+  fileSteps_.push_back(std::move(step));
+  return s;
+}
+
+bool HeadlessPlatform::SyncFile(WriteStream& stream) {
+  FileStep step{
+      FileStep::kSync, stream.hostPath(), {}, stream.bytesWritten(), false};
+  step.ok = !FailsNow(step.kind) && Platform::SyncFile(stream);
+  fileSteps_.push_back(std::move(step));
+  return fileSteps_.back().ok;
+}
+
+bool HeadlessPlatform::RenameFile(std::string_view from, std::string_view to) {
+  FileStep step{FileStep::kRename, ResolvePath(from), ResolvePath(to), 0,
+                false};
+  step.ok = !FailsNow(step.kind) && Platform::RenameFile(from, to);
+  fileSteps_.push_back(std::move(step));
+  return fileSteps_.back().ok;
+}
+
+bool HeadlessPlatform::SyncFolder(std::string_view path) {
+  FileStep step{FileStep::kFolderSync, ResolvePath(path), {}, 0, false};
+  step.ok = !FailsNow(step.kind) && Platform::SyncFolder(path);
+  fileSteps_.push_back(std::move(step));
+  return fileSteps_.back().ok;
+}
+
 }  // namespace platform

@@ -30,6 +30,17 @@ inline std::ostream& operator<<(std::ostream& os, const PlacedText& t) {
   return os << '"' << t.text << "\" at (" << t.x << "," << t.y << ")";
 }
 
+// One step of a safe save on the headless platform: what was done, to
+// which file (host paths), and whether it worked.
+struct FileStep {
+  enum Kind { kCreate, kSync, kRename, kFolderSync };
+  Kind kind = kCreate;
+  std::string path;
+  std::string to;    // the new name of a rename
+  size_t bytes = 0;  // a sync: the bytes written to the file by then
+  bool ok = true;
+};
+
 class HeadlessPlatform : public Platform {
  public:
   // programFolder: where grafix/, modules/ and userstuff/ lie.
@@ -52,6 +63,16 @@ class HeadlessPlatform : public Platform {
   void WaitForButtonRelease(int button) override;
   uint32_t MillisecondClock() override;
   [[noreturn]] void EndProgram() override;
+
+  // The file steps of a save are done for real and logged.
+  std::optional<WriteStream> CreateFileForWriting(
+      std::string_view path) override;
+  bool SyncFile(WriteStream& stream) override;
+  bool RenameFile(std::string_view from, std::string_view to) override;
+  bool SyncFolder(std::string_view path) override;
+  const std::vector<FileStep>& FileSteps() const { return fileSteps_; }
+  // The next step of this kind fails without touching the disk.
+  void FailNextFileStep(FileStep::Kind kind) { failNext_.push_back(kind); }
 
   // Script: events take effect when the given number of frames has been
   // presented (frame 0 = before the first present).
@@ -122,8 +143,12 @@ class HeadlessPlatform : public Platform {
   void Poll();
   void ApplyDueEvents();
   void AddEvent(Event e);
+  // True (and the failure used up) when a step of this kind is to fail.
+  bool FailsNow(FileStep::Kind kind);
 
   std::vector<Event> events_;
+  std::vector<FileStep> fileSteps_;
+  std::vector<FileStep::Kind> failNext_;
   std::function<void(HeadlessPlatform&, int)> hook_;
   int framesPresented_ = 0;
   int maxFrames_ = 100000;

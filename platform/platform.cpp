@@ -11,11 +11,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -55,19 +56,21 @@ void FillSampleTable(int* out, int count, int64_t start, int size, int n,
   }
 }
 
-bool ReadWholeFile(const std::string& hostPath, std::vector<uint8_t>& out) {
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+// At most maxBytes of a regular file; a huge (or sparse) file is not read
+// past what its reader can use.
+bool ReadFileHead(const std::string& hostPath, size_t maxBytes,
+                  std::vector<uint8_t>& out) {
+  const int fd = OpenRegularFile(hostPath);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
   out.clear();
-  out.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && st.st_size > 0)
+    out.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
   uint8_t buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+  while (out.size() < maxBytes) {
+    const ssize_t n =
+        ::read(fd, buf, std::min(sizeof buf, maxBytes - out.size()));
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       return false;
@@ -105,6 +108,9 @@ std::optional<std::string> FindIgnoringCase(const std::string& dir,
 Platform::Platform() : random_(&builtinRandom_) {
   // Drawing works before any window (rule tests draw without one).
   canvas_.Resize(1024, 768);
+  // Past a file-size limit a write fails, as on a full disk, instead of
+  // the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Platform::~Platform() = default;
@@ -621,38 +627,60 @@ std::vector<int> Platform::LoadImages(const std::vector<ImageLoad>& loads) {
   for (size_t i = 0; i < n; ++i) hostPaths[i] = ResolvePath(loads[i].path);
   std::vector<LoadedImage> loaded(n);
 
-  // The biggest files first, so no thread is left with one at the end.
-  std::vector<std::pair<off_t, size_t>> bySize(n);
+  // The budget is taken from the headers, in the order of the list, before
+  // anything is decoded, so the pictures that fit are the same whatever
+  // thread decodes them.
+  std::vector<bool> decode(n, true);
+  uint64_t held = pixelsHeld_;
   for (size_t i = 0; i < n; ++i) {
+    uint32_t w = 0, h = 0;
+    if (!ReadPngSize(hostPaths[i], &w, &h)) continue;  // the decoder says why
+    const uint64_t pixels = uint64_t{w} * h;
+    if (pixels > kMaxPicturePixels) continue;  // refused by the decoder
+    if (held + pixels > kPictureBudgetPixels) {
+      decode[i] = false;
+      loaded[i].refusal = std::to_string(w) + "x" + std::to_string(h) +
+                          " pixels would take the pictures past their budget "
+                          "of " +
+                          std::to_string(kPictureBudgetPixels) + " pixels";
+      continue;
+    }
+    held += pixels;
+  }
+
+  // The biggest files first, so no thread is left with one at the end.
+  std::vector<std::pair<off_t, size_t>> bySize;
+  for (size_t i = 0; i < n; ++i) {
+    if (!decode[i]) continue;
     struct stat st {};
-    bySize[i] = {::stat(hostPaths[i].c_str(), &st) == 0 ? st.st_size : 0, i};
+    bySize.push_back(
+        {::stat(hostPaths[i].c_str(), &st) == 0 ? st.st_size : 0, i});
   }
   std::sort(bySize.begin(), bySize.end(), std::greater<>());
   std::atomic<size_t> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
   auto work = [&] {
-    for (size_t k; (k = next.fetch_add(1)) < n;) {
+    for (size_t k; (k = next.fetch_add(1)) < bySize.size();) {
       const size_t i = bySize[k].second;
+      // Running out of memory costs the picture, not the program.
       try {
         loaded[i] = LoadPicture(hostPaths[i], loads[i]);
-      } catch (...) {
-        std::lock_guard<std::mutex> hold(failureLock);
-        if (!failure) failure = std::current_exception();
+      } catch (const std::bad_alloc&) {
+        loaded[i] = LoadedImage{nullptr, "out of memory"};
+      } catch (const std::exception& e) {
+        loaded[i] = LoadedImage{nullptr, e.what()};
       }
     }
   };
   const size_t threads = std::min<size_t>(
-      {n, std::max(1u, std::thread::hardware_concurrency()), 8});
+      {bySize.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
   std::vector<std::thread> helpers;
   try {
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  } catch (const std::system_error&) {
+  } catch (const std::exception&) {
     // No more threads to be had: the ones there are share the work.
   }
   work();
   for (std::thread& t : helpers) t.join();
-  if (failure) std::rethrow_exception(failure);
 
   std::vector<int> handles(n, 0);
   for (size_t i = 0; i < n; ++i) {
@@ -660,6 +688,7 @@ std::vector<int> Platform::LoadImages(const std::vector<ImageLoad>& loads) {
       std::fprintf(stderr, "Picture %s not loaded: %s\n", hostPaths[i].c_str(),
                    loaded[i].refusal.c_str());
     if (!loaded[i].image) continue;
+    pixelsHeld_ += loaded[i].image->pixels.size();
     images_.push_back(std::move(loaded[i].image));
     handles[i] = static_cast<int>(images_.size());
   }
@@ -668,7 +697,9 @@ std::vector<int> Platform::LoadImages(const std::vector<ImageLoad>& loads) {
 
 void Platform::FreeImage(int image) {
   if (image < 1 || static_cast<size_t>(image) > images_.size()) return;
-  images_[static_cast<size_t>(image) - 1].reset();
+  std::unique_ptr<Image>& img = images_[static_cast<size_t>(image) - 1];
+  if (img) pixelsHeld_ -= img->pixels.size();
+  img.reset();
 }
 
 const Image* Platform::ImageOf(int image) const {
@@ -692,27 +723,53 @@ RandomSource& Platform::Random() { return *random_; }
 
 // ---- files ------------------------------------------------------------
 
-std::optional<ReadStream> Platform::OpenFileForReading(std::string_view path) {
+std::optional<ReadStream> Platform::OpenFileForReading(std::string_view path,
+                                                       size_t maxBytes) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(ResolvePath(path), bytes)) return std::nullopt;
+  if (!ReadFileHead(ResolvePath(path), maxBytes, bytes)) return std::nullopt;
   return ReadStream(std::move(bytes));
 }
 
 std::optional<ReadStream> Platform::OpenStreamForReading(
     std::string_view path) {
-  return OpenFileForReading(path);
+  return OpenFileForReading(path, kMaxTextFileBytes);
 }
 
 std::optional<WriteStream> Platform::OpenFileForWriting(std::string_view path) {
-  std::FILE* f = std::fopen(ResolvePath(path).c_str(), "wb");
+  const std::string host = ResolvePath(path);
+  std::FILE* f = std::fopen(host.c_str(), "wb");
   if (!f) return std::nullopt;
-  return WriteStream(f);
+  return WriteStream(f, host);
 }
 
+std::optional<WriteStream> Platform::CreateFileForWriting(
+    std::string_view path) {
+  const std::string host = ResolvePath(path);
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    ::unlink(host.c_str());
+  // O_EXCL fails on any entry, a link included, so nothing is written
+  // anywhere but into a file made here; the mode is the usual one.
+  const int fd = ::open(
+      host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return std::nullopt;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    ::unlink(host.c_str());
+    return std::nullopt;
+  }
+  return WriteStream(f, host);
+}
+
+bool Platform::SyncFile(WriteStream& stream) { return stream.StreamSync(); }
+
 bool Platform::RenameFile(std::string_view from, std::string_view to) {
-  const std::string target = ResolvePath(to);
-  if (std::rename(ResolvePath(from).c_str(), target.c_str()) != 0) return false;
-  // Until the folder is synced, a power cut may bring back the old entry.
+  return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
+bool Platform::SyncFolder(std::string_view path) {
+  const std::string target = ResolvePath(path);
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos
                                  ? std::string(".")

@@ -94,7 +94,12 @@ class Platform {
   };
   // Decodes the pictures side by side on several threads. The handles, in
   // the order of the list, are those the same loads one by one would give.
+  // A picture that would take the pixels held by all pictures past the
+  // budget is refused as one too large; so is one that runs out of memory.
   std::vector<int> LoadImages(const std::vector<ImageLoad>& loads);
+  // Pixels the pictures may hold at once (a few times the game's artwork).
+  static constexpr uint64_t kPictureBudgetPixels = uint64_t{1} << 26;
+  uint64_t PicturePixelsHeld() const { return pixelsHeld_; }
   void FreeImage(int image);
   const Image* ImageOf(int image) const;
 
@@ -106,13 +111,30 @@ class Platform {
   void SetRandomSource(RandomSource* source);
   RandomSource& Random();
 
-  // Files, relative to the program folder.
-  std::optional<ReadStream> OpenFileForReading(std::string_view path);
+  // Files, relative to the program folder. Only a regular file is read: a
+  // pipe, socket or device there reads as a missing file, and never
+  // blocks. At most maxBytes are read; the rest of a longer file is left.
+  std::optional<ReadStream> OpenFileForReading(
+      std::string_view path, size_t maxBytes = kMaxTextFileBytes);
+  // A text file, read no further than kMaxTextFileBytes.
   std::optional<ReadStream> OpenStreamForReading(std::string_view path);
   std::optional<WriteStream> OpenFileForWriting(std::string_view path);
-  // Replaces `to` by `from` in one step (for safe saving), and forces the
-  // folder's new entry onto the disk; false if either fails.
-  bool RenameFile(std::string_view from, std::string_view to);
+
+  // The steps of a safe save, each one virtual so that the headless twin
+  // can log them and make them fail.
+  // Makes a new file at `path`, never through a link nor into an entry
+  // already there: a regular file there (a stale one of our own) is
+  // removed first, anything else makes it fail.
+  virtual std::optional<WriteStream> CreateFileForWriting(
+      std::string_view path);
+  // Flushes the stream and forces its bytes onto the disk; false if the
+  // bytes did not all get there.
+  virtual bool SyncFile(WriteStream& stream);
+  // Replaces `to` by `from` in one step.
+  virtual bool RenameFile(std::string_view from, std::string_view to);
+  // Forces the entries of the folder holding `path` onto the disk, so a
+  // power cut cannot bring an old entry back.
+  virtual bool SyncFolder(std::string_view path);
   bool RemoveFile(std::string_view path);
   // Game path to a host path: "\" becomes "/", relative to the program
   // folder, exact case first, then case-insensitive per component.
@@ -131,6 +153,7 @@ class Platform {
 
  private:
   std::vector<std::unique_ptr<Image>> images_;
+  uint64_t pixelsHeld_ = 0;  // by the images in images_
   MinStdRandom builtinRandom_;
   RandomSource* random_;
   std::string programFolder_ = ".";

@@ -1,13 +1,16 @@
 // PNG decoding and writing through libpng.
 #include <png.h>
+#include <unistd.h>
 
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -74,6 +77,11 @@ bool ReadHeader(png_structp png, png_infop info, PngHeader* h) {
   png_set_option(png, PNG_SKIP_sRGB_CHECK_PROFILE, PNG_OPTION_ON);
 #endif
   png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  // Only the pixels matter: every other chunk but the palette and its
+  // transparency is skipped unread, so a huge text chunk costs no memory.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+  png_set_chunk_cache_max(png, 16);
   png_read_info(png, info);
   int depth = 0, colorType = 0, interlace = 0;
   png_get_IHDR(png, info, &h->width, &h->height, &depth, &colorType, &interlace,
@@ -138,22 +146,27 @@ bool DecodeInto(png_structp png, png_infop info, Image& out) {
   return true;
 }
 
+// A libpng reader, let go of even when the pixels' allocation throws.
+struct Reader {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr,
+                                           ErrorExit, QuietWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Reader() = default;
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  ~Reader() {
+    if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+  }
+};
+
 // Runs one decode with a fresh libpng reader set up by `attach`.
 template <typename Attach>
 bool Decode(Image& out, Attach attach) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr,
-                                           ErrorExit, QuietWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
-  }
-  attach(png);
+  Reader r;
+  if (!r.png || !r.info) return false;
+  attach(r.png);
   Image decoded;
-  const bool ok = DecodeInto(png, info, decoded);
-  png_destroy_read_struct(&png, &info, nullptr);
-  if (!ok) return false;
+  if (!DecodeInto(r.png, r.info, decoded)) return false;
   out.width = decoded.width;
   out.height = decoded.height;
   out.pixels = std::move(decoded.pixels);
@@ -178,19 +191,44 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Image& out,
   });
 }
 
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// A regular file opened for reading, or none.
+File OpenPicture(const std::string& hostPath) {
+  const int fd = OpenRegularFile(hostPath);
+  std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+  if (fd >= 0 && !f) ::close(fd);
+  return File(f, std::fclose);
+}
+
+}  // namespace
+
+bool ReadPngSize(const std::string& hostPath, uint32_t* width,
+                 uint32_t* height) {
+  const File f = OpenPicture(hostPath);
+  uint8_t head[kHeadBytes];
+  if (!f || std::fread(head, 1, sizeof head, f.get()) != sizeof head ||
+      png_sig_cmp(head, 0, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+    return false;
+  *width = BigEndian32(head + 16);
+  *height = BigEndian32(head + 20);
+  return true;
+}
+
 bool DecodePngFile(const std::string& hostPath, Image& out,
                    std::string* refusal) {
-  std::FILE* f = std::fopen(hostPath.c_str(), "rb");
+  const File f = OpenPicture(hostPath);
   if (!f) return false;
   uint8_t head[kHeadBytes];
-  const size_t n = std::fread(head, 1, sizeof head, f);
-  bool ok = n >= 8 && png_sig_cmp(head, 0, 8) == 0 &&
-            !Refused(HeadRefusal(head, n), refusal) &&
-            std::fseek(f, 0, SEEK_SET) == 0;
+  const size_t n = std::fread(head, 1, sizeof head, f.get());
+  if (n < 8 || png_sig_cmp(head, 0, 8) != 0 ||
+      Refused(HeadRefusal(head, n), refusal) ||
+      std::fseek(f.get(), 0, SEEK_SET) != 0)
+    return false;
   // libpng reads the file through stdio as it decodes.
-  if (ok) ok = Decode(out, [&](png_structp png) { png_init_io(png, f); });
-  std::fclose(f);
-  return ok;
+  return Decode(out, [&](png_structp png) { png_init_io(png, f.get()); });
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -353,6 +355,24 @@ class SdlPlatform : public Platform {
   std::string caption_;
 };
 
+std::terminate_handler previousTerminate = nullptr;
+
+// Out of memory outside the picture loader: a clear line and a plain exit
+// rather than an abort and a core dump. Anything else ends as it would.
+[[noreturn]] void EndOnOutOfMemory() {
+  if (const std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+      std::fputs("Out of memory: the game cannot go on.\n", stderr);
+      std::_Exit(1);
+    } catch (...) {
+    }
+  }
+  if (previousTerminate) previousTerminate();
+  std::abort();
+}
+
 std::string ProgramFolderOfExecutable() {
   char buf[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -366,6 +386,7 @@ std::string ProgramFolderOfExecutable() {
 }  // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform() {
+  previousTerminate = std::set_terminate(EndOnOutOfMemory);
   auto p = std::make_unique<SdlPlatform>();
   const std::string folder = ProgramFolderOfExecutable();
   if (::chdir(folder.c_str()) == 0) p->SetProgramFolder(folder);

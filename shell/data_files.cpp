@@ -77,10 +77,15 @@ void WriteBattlefield(const GameState& g, platform::WriteStream& s) {
 
 BattlefieldRead ReadBattlefieldFile(GameState& g, Platform& p,
                                     const std::string& path) {
-  auto s = p.OpenFileForReading(path);
+  // A longer file is read only as far as the battlefield goes.
+  auto s = p.OpenFileForReading(path, static_cast<size_t>(kBattlefieldBytes));
   if (!s) {
+    // A file or folder that cannot be read is a bad one; a pipe, socket or
+    // device is no saved game at all.
     std::error_code ec;
-    return std::filesystem::exists(p.ResolvePath(path), ec)
+    const auto type = std::filesystem::status(p.ResolvePath(path), ec).type();
+    return type == std::filesystem::file_type::regular ||
+                   type == std::filesystem::file_type::directory
                ? BattlefieldRead::kBad
                : BattlefieldRead::kMissing;
   }

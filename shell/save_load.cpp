@@ -13,16 +13,18 @@ void HandleSaveButton(GameState& g, Platform& p) {
   const std::string partial = folder + "save.dat.tmp";
   // The new file replaces the old one only once it is complete and on the
   // disk, so neither a failed save nor a power cut costs the player the
-  // game saved before.
-  auto s = p.OpenFileForWriting(partial);
+  // game saved before. The partial file is made afresh, never through a
+  // link left at its name.
+  auto s = p.CreateFileForWriting(partial);
   SaveWindow(g);
   bool saved = false;
   if (s) {
     WriteBattlefield(g, *s);
-    const bool synced = s->StreamSync();
+    const bool synced = p.SyncFile(*s);
     const bool closed = s->StreamClose();
-    saved = synced && closed && p.RenameFile(partial, path);
-    if (!saved) p.RemoveFile(partial);
+    const bool renamed = synced && closed && p.RenameFile(partial, path);
+    if (!renamed) p.RemoveFile(partial);
+    saved = renamed && p.SyncFolder(path);
   }
   g.saveTimer = 0;
   SetMessage(g, "GAME SAVE", saved ? "SAVEING" : "SAVE FAILED", "", "", "");

@@ -40,8 +40,9 @@ bool ReadBattlefield(GameState& g, platform::ReadStream& s);
 // it).
 void WriteBattlefield(const GameState& g, platform::WriteStream& s);
 enum class BattlefieldRead { kRead, kMissing, kBad };
-// Opens and reads a battlefield file whole. kMissing: no such file; kBad:
-// there but unreadable or short. Only kRead changes the tables.
+// Opens and reads a battlefield file (no further than a battlefield goes).
+// kMissing: no such file, or no regular file; kBad: a file or folder there
+// but unreadable or short. Only kRead changes the tables.
 BattlefieldRead ReadBattlefieldFile(GameState& g, Platform& p,
                                     const std::string& path);
 void ReadOptionFile(GameState& g, Platform& p);

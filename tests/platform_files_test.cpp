@@ -109,10 +109,13 @@ TEST(PlatformFiles, SyncAndRenameReportWhetherTheBytesReachedTheDisk) {
   EXPECT_TRUE(w->StreamSync());
   EXPECT_TRUE(w->StreamClose());
   EXPECT_FALSE(w->StreamSync());  // closed
-  // The folder of the new name is synced too, wherever it lies.
   EXPECT_TRUE(p.RenameFile(".\\sub\\a.tmp", ".\\sub\\a.dat"));
   EXPECT_EQ(p.OpenFileForReading("sub/a.dat")->StreamReadInt32(), 7);
   EXPECT_TRUE(p.RenameFile(".\\sub\\a.dat", "a.dat"));
+  // The folder of a file is synced, wherever it lies.
+  EXPECT_TRUE(p.SyncFolder(".\\sub\\a.dat"));
+  EXPECT_TRUE(p.SyncFolder("a.dat"));
+  EXPECT_FALSE(p.SyncFolder(".\\nofolder\\a.dat"));
 
   // Bytes the device refuses: the buffered write looked fine, the sync not.
   std::filesystem::create_symlink("/dev/full", dir / "full.dat");
@@ -121,6 +124,90 @@ TEST(PlatformFiles, SyncAndRenameReportWhetherTheBytesReachedTheDisk) {
   full->StreamWriteInt32(7);
   EXPECT_FALSE(full->StreamSync());
   EXPECT_FALSE(full->StreamClose());
+}
+
+TEST(PlatformFiles, OnlyRegularFilesAreReadAndNothingBlocks) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  platform_test::HangGuard guard(30);
+  for (platform_test::Special kind : platform_test::kSpecials) {
+    SCOPED_TRACE(platform_test::SpecialName(kind));
+    ASSERT_TRUE(platform_test::MakeSpecial(dir / "x", kind));
+    EXPECT_FALSE(p.OpenFileForReading("x", 4293700).has_value());
+    EXPECT_FALSE(p.OpenStreamForReading(".\\x").has_value());
+    EXPECT_EQ(p.LoadWholeImage("x", platform::kSharp), 0);
+  }
+}
+
+TEST(PlatformFiles, AFileIsReadOnlyAsFarAsItsReaderGoes) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  // 30 GiB claimed, none of it on the disk.
+  ASSERT_TRUE(platform_test::MakeSparse(dir / "huge.dat", "head", 30LL << 30));
+  auto r = p.OpenFileForReading("huge.dat", 4293700);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->size(), 4293700u);
+  EXPECT_EQ(r->StreamReadLine(), "head");
+  auto text = p.OpenStreamForReading("huge.dat");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->size(), platform::kMaxTextFileBytes);
+  // A short file is read whole whatever the limit.
+  Touch(dir / "short.txt", "abc");
+  EXPECT_EQ(p.OpenFileForReading("short.txt", 4293700)->size(), 3u);
+  EXPECT_EQ(p.OpenFileForReading("short.txt", 2)->size(), 2u);
+}
+
+TEST(PlatformStreams, ALongLineKeepsItsFirstCharactersAndEndsWhereItEnds) {
+  const std::string longLine(3 * platform::kMaxLineChars, 'a');
+  auto s = StreamOf(longLine + "F\r\nnext\n" + longLine);
+  EXPECT_EQ(s.StreamReadLine(), std::string(platform::kMaxLineChars, 'a'));
+  EXPECT_EQ(s.StreamReadLine(), "next");
+  EXPECT_EQ(s.StreamReadLine().size(), platform::kMaxLineChars);
+  EXPECT_TRUE(s.StreamAtEnd());
+  const std::string exact(platform::kMaxLineChars, 'b');
+  EXPECT_EQ(StreamOf(exact).StreamReadLine(), exact);
+}
+
+TEST(PlatformFiles, ANewFileIsMadeOnlyWhereNothingButAStaleFileStood) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  Touch(dir / "elsewhere", "keep");
+  auto written = [&](const char* name) {
+    auto w = p.CreateFileForWriting(name);
+    if (!w) return false;
+    w->WriteBytes("new", 3);
+    return w->StreamClose();
+  };
+  // A link, a folder or a pipe at the name: nothing is made or followed.
+  std::filesystem::create_symlink(dir / "elsewhere", dir / "link.tmp");
+  std::filesystem::create_symlink(dir / "nothing", dir / "dangling.tmp");
+  std::filesystem::create_directory(dir / "folder.tmp");
+  ASSERT_TRUE(platform_test::MakeSpecial(dir / "fifo.tmp",
+                                         platform_test::Special::kFifo));
+  for (const char* name :
+       {"link.tmp", "dangling.tmp", "folder.tmp", "fifo.tmp"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(written(name));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "nothing"));
+  // A regular file there, even one linked from elsewhere, is replaced by
+  // a new file: the other name keeps its bytes.
+  Touch(dir / "stale.tmp", "stale stale");
+  std::filesystem::create_hard_link(dir / "elsewhere", dir / "hard.tmp");
+  for (const char* name : {"stale.tmp", "hard.tmp", "fresh.tmp"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(written(name));
+    EXPECT_EQ(p.OpenFileForReading(name)->StreamReadLine(), "new");
+  }
+  EXPECT_EQ(p.OpenFileForReading("elsewhere")->StreamReadLine(), "keep");
+  // Made with the usual permissions.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  EXPECT_TRUE(written("mode.tmp"));
+  EXPECT_EQ(static_cast<mode_t>(
+                std::filesystem::status(dir / "mode.tmp").permissions()),
+            0666 & ~mask);
 }
 
 TEST(PlatformFiles, GamePathsResolveInTheProgramFolderExactCaseFirst) {

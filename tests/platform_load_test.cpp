@@ -164,6 +164,84 @@ TEST_F(PlatformLoad, ABatchGivesTheHandlesOfLoadingOneByOne) {
   EXPECT_EQ(p_.LoadWholeImage("p0.png", platform::kSharp), next);
 }
 
+TEST_F(PlatformLoad, PicturesHoldNoMoreThanTheirBudgetOfPixels) {
+  using Load = platform::Platform::ImageLoad;
+  // 2^24 pixels, the largest picture there may be; four fill the budget.
+  WritePicture("full.png", 4096, 4096);
+  static_assert(HeadlessPlatform::kPictureBudgetPixels ==
+                4 * platform::kMaxPicturePixels);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(p_.LoadImages(std::vector<Load>(5, Load{"full.png"})),
+            (std::vector<int>{1, 2, 3, 4, 0}));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+  EXPECT_NE(said.find(dir_ / "full.png"), std::string::npos) << said;
+  EXPECT_NE(said.find("4096x4096"), std::string::npos) << said;
+  EXPECT_EQ(p_.PicturePixelsHeld(), HeadlessPlatform::kPictureBudgetPixels);
+
+  // Not one pixel more, until a picture is let go of.
+  WritePicture("dot.png", 1, 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(p_.LoadWholeImage("dot.png", platform::kSharp), 0);
+  EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+  p_.FreeImage(2);
+  EXPECT_EQ(p_.LoadWholeImage("full.png", platform::kSharp), 5);
+  EXPECT_EQ(p_.ImageOf(5)->width, 4096);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(p_.LoadWholeImage("dot.png", platform::kSharp), 0);
+  EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(PlatformLoad, ChunksBesideThePixelsCostNoMemory) {
+  if (platform_test::kSanitized) GTEST_SKIP() << "sets an address-space limit";
+  // A 2 x 1 picture after 50 MB of text.
+  std::string s = "\x89PNG\r\n\x1a\n";
+  std::string ihdr;
+  Put32(ihdr, 2);
+  Put32(ihdr, 1);
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);
+  Chunk(s, "IHDR", ihdr);
+  Chunk(s, "tEXt",
+        "Comment" + std::string(1, '\0') + std::string(50 << 20, 'x'));
+  const std::string row("\0\x10\x20\x30\x40\x50\x60", 7);
+  uLongf packedSize = compressBound(static_cast<uLong>(row.size()));
+  std::string packed(packedSize, '\0');
+  ASSERT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                     reinterpret_cast<const Bytef*>(row.data()),
+                     static_cast<uLong>(row.size())),
+            Z_OK);
+  packed.resize(packedSize);
+  Chunk(s, "IDAT", packed);
+  Chunk(s, "IEND", "");
+  WriteFile(dir_ / "text.png", s);
+  s.clear();
+  s.shrink_to_fit();
+  EXPECT_EXIT(
+      {
+        platform_test::LimitAddressSpace(24 << 20);
+        const int h = p_.LoadWholeImage("text.png", platform::kSharp);
+        std::exit(h == 1 && p_.ImageOf(1)->pixels[1] == 0xFF405060u ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PlatformLoad, RunningOutOfMemoryCostsThePictureNotTheProgram) {
+  if (platform_test::kSanitized) GTEST_SKIP() << "sets an address-space limit";
+  using Load = platform::Platform::ImageLoad;
+  WritePicture("big.png", 4096, 4096);  // 64 MiB decoded
+  EXPECT_EXIT(
+      {
+        // Room for one such picture at most, and four decoded side by side.
+        platform_test::LimitAddressSpace(100 << 20);
+        const std::vector<int> got =
+            p_.LoadImages(std::vector<Load>(4, Load{"big.png"}));
+        int loaded = 0;
+        for (int h : got) loaded += h != 0;
+        std::exit(loaded < 4 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "big.png not loaded: out of memory");
+}
+
 TEST_F(PlatformLoad, InterlacedPicturesDecodeAsPlainOnes) {
   // 13 x 11 RGB with black (the mask colour) scattered over every pass.
   RawPng png;

@@ -3,14 +3,103 @@
 #pragma once
 
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace platform_test {
+
+// Ends the test process if the test is still running after `seconds`, so
+// a read that blocks for ever fails instead of hanging.
+class HangGuard {
+ public:
+  explicit HangGuard(unsigned seconds) { ::alarm(seconds); }
+  ~HangGuard() { ::alarm(0); }
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+};
+
+// Entries that are no regular file, made at `path`: a pipe nobody writes
+// to, a socket and a device (through a link to it). False if not made.
+enum class Special { kFifo, kSocket, kDevice };
+inline const char* SpecialName(Special s) {
+  return s == Special::kFifo     ? "fifo"
+         : s == Special::kSocket ? "socket"
+                                 : "device";
+}
+inline bool MakeSpecial(const std::string& path, Special kind) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  switch (kind) {
+    case Special::kFifo: return ::mkfifo(path.c_str(), 0644) == 0;
+    case Special::kDevice:
+      std::filesystem::create_symlink("/dev/zero", path, ec);
+      return !ec;
+    case Special::kSocket: {
+      sockaddr_un addr{};
+      addr.sun_family = AF_UNIX;
+      if (path.size() >= sizeof addr.sun_path) return false;
+      std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (fd < 0) return false;
+      const bool bound =
+          ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+      ::close(fd);  // the entry stays
+      return bound;
+    }
+  }
+  return false;
+}
+constexpr Special kSpecials[] = {Special::kFifo, Special::kSocket,
+                                 Special::kDevice};
+
+// Address-space limits starve the sanitizers' shadow memory, so the tests
+// that set one skip under them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Lets this process map no more than `extra` bytes beyond what it has now
+// (for a child process of a death test: the limit is for good).
+inline void LimitAddressSpace(long long extra) {
+  long long kb = 0;
+  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "VmSize: %lld kB", &kb) == 1) break;
+    std::fclose(f);
+  }
+  const rlim_t limit = static_cast<rlim_t>(kb * 1024 + extra);
+  const rlimit r{limit, limit};
+  ::setrlimit(RLIMIT_AS, &r);
+}
+
+// A sparse file of `bytes` that starts with `head`.
+inline bool MakeSparse(const std::string& path, const std::string& head,
+                       long long bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(head.data(), 1, head.size(), f) == head.size();
+  std::fclose(f);
+  return ok && ::truncate(path.c_str(), bytes) == 0;
+}
 
 class TempDir {
  public:

@@ -1,6 +1,16 @@
 // SAVE and LOAD: the file byte for byte, the game after a load, and a
 // failed save or an unusable saved game that must cost the player nothing.
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "editions/editions.h"
 #include "platform/test_random.h"
@@ -180,6 +190,150 @@ TEST(SaveLoad, UnusableSavedGameLeavesTheGameAsItIs) {
     EXPECT_EQ(g.side, 1);
     EXPECT_EQ(g.orderMode, 1);
   }
+}
+
+// Runs `body` in a child process and returns its exit status: 0 when it
+// went as it should, kUnsupported when the machine cannot set the test up,
+// -1 when a signal ended it.
+constexpr int kUnsupported = 77;
+int InChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) std::_Exit(body());
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -2;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a failed save must leave: the message, no partial file, the old
+// saved game as it was, and the game playing on with the view in the world.
+int FailedAsItShould(SaveRig& rig, const std::string& before) {
+  rig.g->viewMap(0, 0, slot::unitId) = 5;
+  rig.PressSave();
+  if (rig.g->msgLine2 != "SAVE FAILED") return 1;
+  if (rig.dir.Exists(kSavePath + ".tmp")) return 2;
+  if (rig.dir.Read(kSavePath) != before) return 3;
+  if (rig.g->worldMap(0, 0, slot::unitId) != 5) return 4;
+  return 0;
+}
+
+TEST(SaveLoad, SaveNeverWritesThroughALinkAtItsPartialName) {
+  SaveRig rig;
+  rig.PressSave();
+  const std::string before = rig.dir.Read(kSavePath);
+  rig.dir.Write("elsewhere.dat", "keep");
+  const std::string partial = rig.dir.Host(kSavePath + ".tmp");
+  fs::create_symlink(rig.dir.Host("elsewhere.dat"), partial);
+  rig.g->viewMap(0, 0, slot::unitId) = 5;
+  rig.PressSave();
+  EXPECT_EQ(rig.g->msgLine2, "SAVE FAILED");
+  EXPECT_EQ(rig.dir.Read("elsewhere.dat"), "keep");
+  EXPECT_EQ(rig.dir.Read(kSavePath), before);
+  EXPECT_FALSE(fs::is_symlink(rig.dir.Host(kSavePath)));
+  EXPECT_TRUE(fs::is_symlink(partial));
+
+  // A stale partial file of an earlier save is replaced.
+  fs::remove(partial);
+  rig.dir.Write(kSavePath + ".tmp", "stale");
+  rig.PressSave();
+  EXPECT_EQ(rig.g->msgLine2, "SAVEING");
+  EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
+  EXPECT_EQ(rig.dir.Read(kSavePath), BattlefieldBytes(*rig.g));
+}
+
+TEST(SaveLoad, SaveSyncsBeforeItRenamesAndTheFolderAfter) {
+  using Step = platform::FileStep;
+  struct Case {
+    const char* name;
+    std::optional<Step::Kind> fails;
+    std::vector<Step::Kind> steps;
+    bool replaced;  // the new file took the old one's place
+  };
+  const Step::Kind kCreate = Step::kCreate, kSync = Step::kSync,
+                   kRename = Step::kRename, kFolder = Step::kFolderSync;
+  // clang-format off
+  const Case cases[] = {
+      {"all well", std::nullopt, {kCreate, kSync, kRename, kFolder}, true},
+      {"create", kCreate, {kCreate}, false},
+      {"sync", kSync, {kCreate, kSync}, false},
+      {"rename", kRename, {kCreate, kSync, kRename}, false},
+      {"folder sync", kFolder, {kCreate, kSync, kRename, kFolder}, true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveRig rig;
+    rig.PressSave();
+    const std::string before = rig.dir.Read(kSavePath);
+    const size_t logged = rig.p.FileSteps().size();
+    if (c.fails) rig.p.FailNextFileStep(*c.fails);
+    rig.g->viewMap(0, 0, slot::unitId) = 5;
+    rig.PressSave();
+
+    const std::vector<Step> log(rig.p.FileSteps().begin() + logged,
+                                rig.p.FileSteps().end());
+    std::vector<Step::Kind> kinds;
+    for (const Step& s : log) kinds.push_back(s.kind);
+    EXPECT_EQ(kinds, c.steps);
+    for (size_t i = 0; i < log.size(); ++i)
+      EXPECT_EQ(log[i].ok, !(c.fails && i + 1 == log.size())) << i;
+    const std::string partial = rig.dir.Host(kSavePath + ".tmp");
+    EXPECT_EQ(log[0].path, partial);
+    if (log.size() > 1) {
+      // Every byte was written before the sync.
+      EXPECT_EQ(log[1].path, partial);
+      EXPECT_EQ(log[1].bytes, 4293700u);
+    }
+    if (log.size() > 2) {
+      EXPECT_EQ(log[2].path, partial);
+      EXPECT_EQ(log[2].to, rig.dir.Host(kSavePath));
+    }
+    if (log.size() > 3) {
+      EXPECT_EQ(log[3].path, rig.dir.Host(kSavePath));
+    }
+    EXPECT_EQ(rig.g->msgLine2, c.fails ? "SAVE FAILED" : "SAVEING");
+    EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
+    EXPECT_EQ(rig.dir.Read(kSavePath) == before, !c.replaced);
+  }
+}
+
+TEST(SaveLoad, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  SaveRig rig;
+  rig.PressSave();
+  const std::string before = rig.dir.Read(kSavePath);
+  EXPECT_EQ(InChild([&] {
+              const rlimit oneMiB{1 << 20, 1 << 20};
+              ::setrlimit(RLIMIT_FSIZE, &oneMiB);
+              return FailedAsItShould(rig, before);
+            }),
+            0);
+}
+
+TEST(SaveLoad, AFullDiskOrAReadOnlyFolderFailsTheSaveAndKeepsTheOldOne) {
+  // The save folder becomes a small file system of its own, in a mount
+  // namespace of the child alone: room for one saved game, not two.
+  const int status = InChild([] {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      return kUnsupported;
+    SaveRig rig;
+    const std::string folder = rig.dir.Host(kModule1);
+    if (::mount("skirmish", folder.c_str(), "tmpfs", 0, "size=6m") != 0)
+      return kUnsupported;
+    rig.PressSave();
+    if (rig.g->msgLine2 != "SAVEING") return 10;
+    const std::string before = rig.dir.Read(kSavePath);
+    if (const int full = FailedAsItShould(rig, before)) return 20 + full;
+    if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY,
+                nullptr) != 0)
+      return kUnsupported;
+    if (const int readOnly = FailedAsItShould(rig, before))
+      return 30 + readOnly;
+    return 0;
+  });
+  if (status == kUnsupported)
+    GTEST_SKIP() << "no mount namespace to be had here";
+  EXPECT_EQ(status, 0) << "1x: first save, 2x: full disk, 3x: read-only";
 }
 
 // Side A's unit 5 and side B's unit 95, on a scenario of the two-player
