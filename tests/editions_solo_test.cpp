@@ -136,6 +136,41 @@ TEST_F(Solo, EndTurnExchangesIdsAndObjectiveCodesOnWorldAndView) {
   expectCodes(false);
 }
 
+// The view's margin is no part of the window: the exchange leaves the ids
+// of chits there alone.
+TEST_F(Solo, EndTurnExchangesNoIdInTheViewMargin) {
+  const std::vector<std::pair<int, int>> margin = {{48, 5}, {49, 5}, {50, 5},
+                                                   {5, 33}, {5, 34}, {49, 34}};
+  for (auto [c, r] : margin)
+    PutUnit(g.viewMap, g.viewValues, c, r, Unit{.id = 5});
+  CountingRandom draws = CountingRandom::Fixed(2);
+  p.SetRandomSource(&draws);
+  PressEndTurn();
+  ASSERT_EQ(g.activeSideAB, 1);
+  for (auto [c, r] : margin) {
+    SCOPED_TRACE(::testing::Message() << c << "," << r);
+    EXPECT_EQ(g.viewMap(c, r, slot::unitId), 5);
+    EXPECT_EQ(g.viewValues(c, r, slot::unitIdCopy), 5);
+  }
+}
+
+// 214 parks side 0's objectives during the exchange, so a ground of 214
+// from a file comes out of it as side 1's objective.
+TEST_F(Solo, EndTurnTurnsAGroundOf214IntoSide1sObjective) {
+  Objective(7, 7, 214);
+  Objective(100, 90, 214);
+  LoadWindow(g);
+  CountingRandom draws = CountingRandom::Fixed(2);
+  p.SetRandomSource(&draws);
+  PressEndTurn();
+  for (const HexTable* t : {&g.worldMap, &g.worldValues}) {
+    EXPECT_EQ((*t)(7, 7, slot::ground), 13);
+    EXPECT_EQ((*t)(100, 90, slot::ground), 13);
+  }
+  EXPECT_EQ(g.viewMap(7, 7, slot::ground), 13);
+  EXPECT_EQ(g.viewValues(7, 7, slot::groundCopy), 13);
+}
+
 TEST_F(Solo, RocketsOfTheSideThatMovedAreReloadedBeforeTheExchange) {
   PutWorld(5, 5, Unit{.id = 2});
   PutWorld(6, 5, Unit{.id = 3});

@@ -189,6 +189,52 @@ TEST_F(BoardKeys, AHeldArrowScrollsOnWhileOtherHeldKeysActOnce) {
   p.SetRandomSource(nullptr);
 }
 
+// A press and auto-repeats waiting in the same pass scroll one step, and
+// none of them is left for the next pass.
+TEST_F(BoardKeys, APressAndRepeatsInOnePassScrollOnce) {
+  struct Case {
+    int key, presses, repeats, wantCol, wantRow;
+  };
+  for (const Case& c :
+       {Case{vk::kRight, 1, 1, 14, 10}, Case{vk::kLeft, 1, 1, 6, 10},
+        Case{vk::kDown, 1, 1, 10, 13}, Case{vk::kUp, 1, 1, 10, 7},
+        Case{vk::kRight, 2, 3, 14, 10}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.key << " " << c.presses << "+" << c.repeats);
+    g->viewCol = g->viewRow = 10;
+    p.PressKey(c.key, c.presses);
+    p.RepeatKey(c.key, c.repeats);
+    HandleBoardKeys(*g, p);
+    EXPECT_EQ(std::pair(g->viewCol, g->viewRow),
+              std::pair(c.wantCol, c.wantRow));
+    EXPECT_EQ(p.ConsumeKeyPresses(c.key), 0);
+    EXPECT_EQ(p.ConsumeKeyRepeats(c.key), 0);
+  }
+}
+
+// Held down, a toggle key flips on its press and stays there through the
+// passes that see only its auto-repeats, an odd number of them included.
+TEST_F(BoardKeys, HeldToggleKeysIgnoreTheirRepeats) {
+  using Flag = int GameState::*;
+  struct Case {
+    int key;
+    Flag flag;
+  };
+  for (const Case& c : {Case{vk::kG, &GameState::showHexGrid},
+                        Case{vk::kE, &GameState::editMode},
+                        Case{vk::kF, &GameState::showFacingArrows},
+                        Case{vk::kW, &GameState::showTerrainLabels}}) {
+    const int before = (*g).*c.flag;
+    p.PressKey(c.key);
+    for (int pass = 0; pass < 4; ++pass) {
+      if (pass > 0) p.RepeatKey(c.key);
+      HandleBoardKeys(*g, p);
+      HandleModeKeys(*g, p);
+      EXPECT_EQ((*g).*c.flag, 1 - before) << c.key << ", pass " << pass;
+    }
+  }
+}
+
 TEST_F(BoardKeys, FixedWindowDropsArrowsAndOpensNoJumpMap) {
   UseEdition(CompactEdition());
   g->viewMap(4, 4, slot::selectedMark) = 1;

@@ -323,6 +323,31 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
   }
 }
 
+// The range attack's box reaches the margin's column 49 and row 34: an
+// enemy there brings the unit's select click, while the target click off
+// the window does nothing, so no shot is fired.
+TEST_F(Pass, RangeAttackBoxReachesMarginColumn49AndRow34) {
+  struct Case {
+    const char* name;
+    Hex unit, enemy;
+  };
+  for (const Case& k : {Case{"column 49", {40, 10}, {49, 10}},
+                        Case{"row 34", {20, 25}, {20, 34}}}) {
+    SCOPED_TRACE(k.name);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    g->selCol = g->selRow = 0;
+    Unit(k.unit.first, k.unit.second, 60, 200, 0, 1);
+    Unit(k.enemy.first, k.enemy.second, 5, 20, 0, 0);
+    ScriptedRandom script;
+    ScriptApproach(script, 1, 1);  // beyond the approach's reach
+    RunPass(script);
+    EXPECT_EQ(Hex(g->selCol, g->selRow), k.unit);
+    EXPECT_EQ(g->viewMap(k.unit.first, k.unit.second, slot::selectedMark), 1);
+    EXPECT_EQ(g->viewValues(k.unit.first, k.unit.second, slot::attacksLeft), 1);
+  }
+}
+
 // One unit that cannot move and empty objectives: its one order goes to
 // the first the scan meets, columns and rows up in set 1, down in set 2,
 // within 15 columns and rows; the order takes its 31 step tries. An

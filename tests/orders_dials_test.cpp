@@ -67,6 +67,8 @@ TEST_F(DialTest, WheelsTurnAloneAndOkStoresPage1) {
 }
 
 TEST_F(DialTest, Page2StoresMovesAndAttacksForThisTurn) {
+  // Spent this turn: OK gives the unit its new maximum of attacks.
+  Val(4, 10, slot::attacksLeft) = 0;
   ClickIn(0, WheelX(50, 2), 170);   // morale 1
   ClickIn(1, WheelX(50, 2), 340);   // max moves 1
   ClickIn(2, WheelX(50, 2), 340);   // max moves 2

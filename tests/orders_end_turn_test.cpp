@@ -249,6 +249,29 @@ TEST_F(TallyTest, RocketsBlastTheirSixHexes) {
   EXPECT_EQ(WMap(0, 0, slot::unitId), 0);
 }
 
+// A rocket in column 1 or row 1 blasts no hex of column 0 or row 0; the
+// other hexes of its set are hit.
+TEST_F(TallyTest, RocketsNextToTheWorldsFirstColumnAndRowSpareThem) {
+  struct Case {
+    int rocketC, rocketR, c, r;
+    bool hit;
+  };
+  const Case cases[] = {
+      {1, 20, 0, 20, false}, {1, 20, 0, 19, false}, {1, 20, 1, 19, true},
+      {60, 1, 60, 0, false}, {60, 1, 59, 0, false}, {60, 1, 59, 1, true},
+  };
+  for (const Case& k : cases) {
+    PutWorld(k.rocketC, k.rocketR, Unit{.id = 49, .strength = 4});
+    PutWorld(k.c, k.r, Unit{.id = 60, .strength = 50});
+  }
+  game::ExplodeRockets(g);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.c << "," << k.r);
+    EXPECT_EQ(WVal(k.c, k.r, slot::strength), k.hit ? 0 : 50);
+    EXPECT_EQ(WVal(k.c, k.r, slot::unitIdCopy), k.hit ? 0 : 60);
+  }
+}
+
 TEST_F(TallyTest, EndTurnButtonTalliesBeforeTheBlastAndHandsOver) {
   platform::CountingRandom counter;
   p.SetRandomSource(&counter);

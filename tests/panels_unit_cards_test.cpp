@@ -132,7 +132,8 @@ TEST_F(UnitCards, GaugesLightTheSquaresAboveTheirThresholds) {
       {1, slot::armour, 0, 0},      {1, slot::armour, 1, 1},
       {1, slot::armour, 7, 4},      {2, slot::orders, 200, 12},
       {3, slot::morale, -5, 0},     {4, slot::antiArmour, 61, 8},
-      {5, slot::attacksLeft, 7, 7}, {6, slot::movesLeft, 12, 9},
+      {5, slot::attacksLeft, 7, 7}, {6, slot::movesLeft, 8, 8},
+      {6, slot::movesLeft, 12, 9},
   };
   const int px = 160, py = 730;
   for (const auto& t : cases) {

@@ -280,6 +280,52 @@ TEST(MainLoopPass, EmpFlashShownOnlyWithShieldsOnAndNoDialsTimerRunsAlways) {
   }
 }
 
+// The headless platform with one more hand: once the first left-button
+// wait is over, it presses the left button again, over LOAD.
+class PressesLoadDuringTheFirstWait : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void WaitForButtonRelease(int button) override {
+    HeadlessPlatform::WaitForButtonRelease(button);
+    if (button != 1 || pressed_) return;
+    pressed_ = true;
+    SetPointer(1000, 750);
+    ReleaseOnNextWait(1);
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
+// SAVE is answered before LOAD: LOAD pressed while SAVE waits for its
+// release loads, in the same pass, the game SAVE has just written.
+TEST(MainLoopPass, LoadPressedDuringSavesWaitLoadsTheGameJustSaved) {
+  ProgramFolder dir;
+  PressesLoadDuringTheFirstWait p{dir.root()};
+  platform::CountingRandom random;
+  p.SetRandomSource(&random);
+  p.SetBudget(60, 10000000);
+  auto g = NewGame();
+  g->menuChoice = 1;
+  StartScenario(*g, p);
+  g->viewCol = 10;
+  LoadWindow(*g);
+  g->viewMap(2, 2, slot::hexTile) = 42;  // in the view only until SAVE
+  g->turnNumber = 3;
+  const int frames = p.FramesPresented();
+  p.SetPointer(1000, 720);
+  p.ReleaseOnNextWait(1);
+  RunMainLoopPass(*g, p);
+  EXPECT_EQ(p.FramesPresented(), frames + 1);
+  EXPECT_TRUE(dir.Exists(std::string(kModule1) + "save.dat"));
+  EXPECT_EQ(g->loadTimer, 0);
+  EXPECT_EQ(g->msgLine2, "LOADING");
+  EXPECT_EQ(g->turnNumber, 0);
+  EXPECT_EQ(g->viewCol, 0);
+  EXPECT_EQ(g->viewMap(12, 2, slot::hexTile), 42);
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+}
+
 TEST(MainLoopPass, RightButtonWaitsOnLoadAndEndTurnOnly) {
   struct Case {
     const char* where;

@@ -117,6 +117,31 @@ TEST(SaveLoad, SaveWritesTheWorldWithTheViewAndLoadBringsItBack) {
   EXPECT_EQ(g.viewMap(21, 12, slot::selectedMark), 0);
 }
 
+// Marks in the saved file on the world's last column and row and inside the
+// window the load shows: none is left on the world or in the view.
+TEST(SaveLoad, LoadClearsEveryMarkOfTheWorldAndTheWindow) {
+  SaveRig rig;
+  GameState& g = *rig.g;
+  auto file = NewGame();
+  for (auto [x, y] :
+       {std::pair{151, 50}, {70, 106}, {151, 106}, {0, 0}, {5, 5}, {47, 32}}) {
+    file->worldMap(x, y, slot::selectedMark) = 1;
+    file->worldMap(x, y, slot::targetMark) = 2;
+  }
+  rig.dir.Write(kSavePath, BattlefieldBytes(*file));
+  rig.PressLoad();
+  ASSERT_EQ(g.msgLine2, "LOADING");
+  for (int k : {slot::selectedMark, slot::targetMark}) {
+    SCOPED_TRACE(k);
+    for (int x = 0; x < kWorldCols; ++x)
+      for (int y = 0; y < kWorldRows; ++y)
+        ASSERT_EQ(g.worldMap(x, y, k), 0) << "world " << x << "," << y;
+    for (int c = 0; c < kWindowCols; ++c)
+      for (int r = 0; r < kWindowRows; ++r)
+        ASSERT_EQ(g.viewMap(c, r, k), 0) << "view " << c << "," << r;
+  }
+}
+
 TEST(SaveLoad, SavingAgainReplacesTheSavedGame) {
   SaveRig rig;
   rig.PressSave();
