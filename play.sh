@@ -3,14 +3,27 @@
 #   ./play.sh           the game against the computer
 #   ./play.sh solo      two players at one computer
 #   ./play.sh compact   play on the first window of the map
+# Builds in build/ (./test.sh has folders of its own, so neither undoes the
+# other); the whole build output lies in build/build.log. JOBS=n sets the
+# number of parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSKIRMISH_TESTS=OFF -DSKIRMISH_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)"
 case "${1:-}" in
-  "") exec build/bin/skirmish ;;
-  solo) exec build/bin/skirmish_solo ;;
-  compact) exec build/bin/skirmish_compact ;;
+  "") program=skirmish ;;
+  solo) program=skirmish_solo ;;
+  compact) program=skirmish_compact ;;
   *) echo "usage: ./play.sh [solo|compact]" >&2; exit 2 ;;
 esac
+options=(-DCMAKE_BUILD_TYPE=Release -DSKIRMISH_TESTS=OFF -DSKIRMISH_BENCH=OFF)
+
+echo "Checking the packages the game needs"
+scripts/install-deps.sh
+start=$SECONDS
+echo "Building the programs"
+scripts/quiet-build.sh build "skirmish skirmish_solo skirmish_compact" "${options[@]}" ||
+  { echo "The build failed (build/build.log has all of it)" >&2; exit 1; }
+echo "Generating the artwork and scenarios"
+scripts/quiet-build.sh build artwork "${options[@]}" ||
+  { echo "The generator failed (build/build.log has all of it)" >&2; exit 1; }
+echo "Starting $program (built in $((SECONDS - start)) s)"
+exec "build/bin/$program"

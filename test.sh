@@ -6,6 +6,8 @@
 # Prints each failing test with its output and one summary line per build;
 # the whole logs lie in each build folder (build.log, test.log).
 # JOBS=n sets the number of parallel jobs (default: every core).
+# Its builds lie in build-test/, build-asan/ and build-fuzz/, apart from
+# ./play.sh's build/, so switching between the two rebuilds nothing.
 set -uo pipefail
 cd "$(dirname "$0")"
 jobs="${JOBS:-$(nproc)}"
@@ -17,16 +19,11 @@ failed=()
 build() {
   local dir="$1" name="$2" targets="$3" start=$SECONDS
   shift 3
-  mkdir -p "$dir"
-  local log="$dir/build.log"
-  # shellcheck disable=SC2086  # the target list splits on purpose
-  if cmake -S . -B "$dir" -DSKIRMISH_WERROR=ON "$@" >"$log" 2>&1 &&
-     cmake --build "$dir" -j"$jobs" --target $targets >>"$log" 2>&1; then
+  if JOBS="$jobs" scripts/quiet-build.sh "$dir" "$targets" -DSKIRMISH_WERROR=ON "$@"; then
     echo "$name: built in $((SECONDS - start)) s"
     return 0
   fi
   echo "$name: BUILD FAILED"
-  grep -Ev '^(\[ *[0-9]+%\] |-- )' "$log"
   failed+=("$name")
   return 1
 }
@@ -77,8 +74,8 @@ if command -v clang-format >/dev/null && [ -n "$sources" ]; then
   fi
 fi
 
-if build build "plain build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
-  run_tests build "plain build" "${replay[@]}"
+if build build-test "plain build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+  run_tests build-test "plain build" "${replay[@]}"
 fi
 if build build-asan "sanitizer build" all -DCMAKE_BUILD_TYPE=Debug \
      -DSKIRMISH_SANITIZE=ON -DSKIRMISH_BENCH=OFF; then

@@ -15,15 +15,11 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(battlefield text png)
 scripts/install-deps.sh
 build=build-fuzz
+# The configuration of ./test.sh's fuzz build, so neither rebuilds the other.
+scripts/quiet-build.sh "$build" "${targets[*]/#/fuzz_}" -DSKIRMISH_WERROR=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSKIRMISH_FUZZ=ON -DSKIRMISH_TESTS=OFF -DSKIRMISH_BENCH=OFF || exit 1
 mkdir -p "$build/fuzz"
-if ! { cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
-         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKIRMISH_FUZZ=ON \
-         -DSKIRMISH_TESTS=OFF -DSKIRMISH_BENCH=OFF &&
-       cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"; } \
-       >"$build/fuzz/build.log" 2>&1; then
-  grep -Ev '^(\[ *[0-9]+%\] |-- )' "$build/fuzz/build.log"
-  exit 1
-fi
 
 status=0
 for t in "${targets[@]}"; do
