@@ -20,9 +20,38 @@ inline uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
   return kOpaqueBlack | rb | g;
 }
 
-void BlendRows(const uint32_t* __restrict a, const uint32_t* __restrict b,
-               uint32_t* __restrict out, size_t n, uint32_t weight) {
-  for (size_t x = 0; x < n; ++x) out[x] = Blend(a[x], b[x], weight);
+// Four pixels at a time, a channel to a 16-bit lane: the compiler's
+// vectors, so any target gets them.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Words16 = uint16_t __attribute__((vector_size(32)));
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+// Four pixels of a and b mixed, each channel by its weight / 256 of b
+// (16 weights, one a channel). Passed by pointer: a 32-byte vector by value
+// would change the calling convention between targets.
+inline void Blend4(const uint32_t* a, const uint32_t* b,
+                   const uint16_t* weights, uint32_t* out) {
+  Bytes16 a8, b8;
+  Words16 weight;
+  std::memcpy(&a8, a, sizeof a8);
+  std::memcpy(&b8, b, sizeof b8);
+  std::memcpy(&weight, weights, sizeof weight);
+  const Words16 mixed = (__builtin_convertvector(a8, Words16) * (256 - weight) +
+                         __builtin_convertvector(b8, Words16) * weight) >>
+                        8;
+  const Pixels4 px =
+      reinterpret_cast<Pixels4>(__builtin_convertvector(mixed, Bytes16)) |
+      kOpaqueBlack;
+  std::memcpy(out, &px, sizeof px);
+}
+
+void BlendRows(const uint32_t* a, const uint32_t* b, uint32_t* out, size_t n,
+               uint32_t weight) {
+  uint16_t w[16];
+  std::fill(w, w + 16, static_cast<uint16_t>(weight));
+  size_t x = 0;
+  for (; x + 4 <= n; x += 4) Blend4(a + x, b + x, w, out + x);
+  for (; x < n; ++x) out[x] = Blend(a[x], b[x], weight);
 }
 
 }  // namespace
@@ -97,6 +126,10 @@ void FrameScaler::Fit(int frameW, int frameH, int screenW, int screenH) {
   screenH_ = std::max(screenH, 0);
   cols_ = Taps(box_.w, frameW_);
   rows_ = Taps(box_.h, frameH_);
+  // Each column's weight for each of its four channels.
+  colWeights_.clear();
+  for (const Tap& t : cols_)
+    colWeights_.insert(colWeights_.end(), 4, static_cast<uint16_t>(t.weight));
   const size_t frame = static_cast<size_t>(frameW_) * frameH_;
   last_.assign(frame, 0);
   wide_.assign(static_cast<size_t>(box_.w) * frameH_, 0);
@@ -104,9 +137,22 @@ void FrameScaler::Fit(int frameW, int frameH, int screenW, int screenH) {
   whole_ = true;
 }
 
+// Every column blended, weight 0 or not: no branch per pixel.
 void FrameScaler::ScaleRow(const uint32_t* in, uint32_t* out) const {
-  // Blending every column, weight 0 or not, spares a branch per pixel.
-  for (const Tap& t : cols_) *out++ = Blend(in[t.from], in[t.next], t.weight);
+  const size_t n = cols_.size();
+  size_t x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const Tap* t = &cols_[x];
+    const uint32_t a[4] = {in[t[0].from], in[t[1].from], in[t[2].from],
+                           in[t[3].from]};
+    const uint32_t b[4] = {in[t[0].next], in[t[1].next], in[t[2].next],
+                           in[t[3].next]};
+    Blend4(a, b, &colWeights_[x * 4], out + x);
+  }
+  for (; x < n; ++x) {
+    const Tap& t = cols_[x];
+    out[x] = Blend(in[t.from], in[t.next], t.weight);
+  }
 }
 
 const std::vector<FrameScaler::Band>& FrameScaler::Scale(const uint32_t* frame,

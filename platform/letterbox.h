@@ -59,7 +59,8 @@ class FrameScaler {
   int frameW_ = 0, frameH_ = 0, screenW_ = 0, screenH_ = 0;
   bool whole_ = true;
   std::vector<Tap> cols_, rows_;
-  std::vector<uint32_t> last_;    // the frame last scaled, packed
+  std::vector<uint16_t> colWeights_;  // cols_' weights, four lanes each
+  std::vector<uint32_t> last_;        // the frame last scaled, packed
   std::vector<uint32_t> wide_;    // each frame row scaled across, box_.w long
   std::vector<uint8_t> changed_;  // frame rows changed in this Scale
   std::vector<Band> bands_;
