@@ -1,4 +1,5 @@
-// A frame composed like the play screen, and the headless present.
+// A frame composed like the play screen, the headless present and the
+// full-screen scale.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/letterbox.h"
 
 namespace {
 
@@ -115,5 +117,35 @@ void BM_HeadlessPresent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeadlessPresent)->Unit(benchmark::kMillisecond);
+
+// The play frame scaled to a screen of width x height; with `moving` every
+// row changes from frame to frame (a scrolling map, the computer's turn),
+// without it none does (an idle screen).
+void BM_FullScreenScale(benchmark::State& state) {
+  Scene s;
+  s.Compose();
+  const int w = static_cast<int>(state.range(0));
+  const int h = static_cast<int>(state.range(1));
+  const bool moving = state.range(2) != 0;
+  platform::FrameScaler scaler;
+  scaler.Fit(1024, 768, w, h);
+  std::vector<uint32_t> screen(static_cast<size_t>(w) * h);
+  platform::Canvas& c = s.p.canvas();
+  scaler.Scale(c.pixels().data(), c.stride(), screen.data(), w);
+  uint32_t tick = 0;
+  for (auto _ : state) {
+    if (moving) {
+      ++tick;
+      for (int y = 0; y < c.height(); ++y) c.Row(y)[y % c.width()] = tick;
+    }
+    benchmark::DoNotOptimize(
+        scaler.Scale(c.pixels().data(), c.stride(), screen.data(), w).size());
+  }
+}
+BENCHMARK(BM_FullScreenScale)
+    ->Args({1280, 1024, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/letterbox.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -70,7 +72,6 @@ class SdlPlatform : public Platform {
       SDL_Rect screen{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                       height};
       SDL_GetDisplayBounds(0, &screen);
-      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
       window_ = SDL_CreateWindow(caption_.c_str(), screen.x, screen.y, screen.w,
                                  screen.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
@@ -78,17 +79,21 @@ class SdlPlatform : public Platform {
                                  SDL_WINDOWPOS_CENTERED, width, height, 0);
     }
     canvas_.Resize(width, height);
-    // A window shows the frame 1:1 through its own surface; full screen
-    // (or a window without a surface) scales it with a renderer.
+    frameW_ = width;
+    frameH_ = height;
+    // A window shows the frame 1:1 through its own surface, and full screen
+    // scales it into its own surface in software: a software OpenGL driver
+    // (a machine without a graphics driver, a VM, a remote desktop) spends
+    // a whole core presenting through a renderer. Only a window without a
+    // surface is left to a renderer.
     if (window_ && !full) surfaceShown_ = WrapCanvas();
-    if (window_ && !surfaceShown_) OpenRenderer(width, height);
-    if (!window_ || (!surfaceShown_ && !texture_)) {
+    if (window_ && full) scaledShown_ = FitSurface();
+    if (window_ && !surfaceShown_ && !scaledShown_) OpenRenderer(width, height);
+    if (!window_ || (!surfaceShown_ && !scaledShown_ && !texture_)) {
       std::fprintf(stderr, "Cannot open the %dx%d screen: %s\n", width, height,
                    SDL_GetError());
       std::exit(1);
     }
-    frameW_ = width;
-    frameH_ = height;
     frameEpoch_ = 0;
     Pump(true);
   }
@@ -109,7 +114,11 @@ class SdlPlatform : public Platform {
     pointerY_ = y;
     if (!window_) return;
     int wx = x, wy = y;
-    if (renderer_)
+    if (scaledShown_) {
+      const PixelPoint at = FrameToScreen(scaler_.box(), x, y);
+      wx = at.x;
+      wy = at.y;
+    } else if (renderer_)
       SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x),
                                 static_cast<float>(y), &wx, &wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
@@ -129,6 +138,10 @@ class SdlPlatform : public Platform {
         SDL_BlitSurface(canvasSurface_, nullptr, shown, nullptr);
       Pace();
       SDL_UpdateWindowSurface(window_);
+      return;
+    }
+    if (scaledShown_) {
+      PresentScaled();
       return;
     }
     if (!renderer_) return;
@@ -233,7 +246,58 @@ class SdlPlatform : public Platform {
     return true;
   }
 
+  // The window's surface, with the scaler fitted to it. Made again, and
+  // drawn whole, when the window has changed size.
+  bool FitSurface() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return false;
+    if (shown == scaledTo_) return true;
+    if (converter_) SDL_FreeSurface(converter_);
+    converter_ = nullptr;
+    scaledTo_ = nullptr;
+    // Scaled straight into a surface of 32-bit pixels laid out as the
+    // canvas's; any other is converted from one that is.
+    const bool direct = (shown->format->format == SDL_PIXELFORMAT_RGB888 ||
+                         shown->format->format == SDL_PIXELFORMAT_ARGB8888) &&
+                        shown->pitch % 4 == 0;
+    if (!direct) {
+      converter_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+      if (!converter_) return false;
+      SDL_SetSurfaceBlendMode(converter_, SDL_BLENDMODE_NONE);
+    }
+    scaler_.Fit(frameW_, frameH_, shown->w, shown->h);
+    scaledTo_ = shown;
+    return true;
+  }
+
+  // Only the rows that changed are scaled and handed to the display.
+  void PresentScaled() {
+    const bool ready = FitSurface();
+    rects_.clear();
+    if (ready) {
+      SDL_Surface* into = converter_ ? converter_ : scaledTo_;
+      const bool locked = SDL_MUSTLOCK(into) && SDL_LockSurface(into) == 0;
+      if (locked || !SDL_MUSTLOCK(into)) {
+        for (const FrameScaler::Band& b : scaler_.Scale(
+                 canvas_.pixels().data(), canvas_.stride(),
+                 static_cast<uint32_t*>(into->pixels), into->pitch / 4))
+          rects_.push_back({0, b.y, scaledTo_->w, b.count});
+      }
+      if (locked) SDL_UnlockSurface(into);
+      if (converter_) {
+        for (SDL_Rect r : rects_)
+          SDL_BlitSurface(converter_, &r, scaledTo_, &r);
+      }
+    }
+    Pace();
+    if (ready)
+      SDL_UpdateWindowSurfaceRects(window_, rects_.data(),
+                                   static_cast<int>(rects_.size()));
+  }
+
   void OpenRenderer(int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_)
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -247,11 +311,15 @@ class SdlPlatform : public Platform {
 
   void DestroyWindow() {
     if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
+    if (converter_) SDL_FreeSurface(converter_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     canvasSurface_ = nullptr;
     surfaceShown_ = false;
+    converter_ = nullptr;
+    scaledTo_ = nullptr;
+    scaledShown_ = false;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -273,6 +341,13 @@ class SdlPlatform : public Platform {
       case SDL_QUIT: EndProgram(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) EndProgram();
+        // What the display lost, or a new surface, is drawn whole; the
+        // pointer is mapped by the new size from now on.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) scaler_.Redraw();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && scaledShown_) {
+          scaledTo_ = nullptr;  // SDL makes it anew, maybe at the same place
+          FitSurface();
+        }
         break;
       case SDL_KEYDOWN: {
         // Auto-repeats, at the desktop's rate, are counted apart from
@@ -303,6 +378,11 @@ class SdlPlatform : public Platform {
   }
 
   void SetPointerFromEvent(int x, int y) {
+    if (scaledShown_) {
+      const PixelPoint at = ScreenToFrame(scaler_.box(), x, y);
+      x = at.x;
+      y = at.y;
+    }
     // Outside the frame (the bars of a wider screen) the pointer stays on
     // its edge.
     pointerX_ = x < 0 ? 0 : (x >= frameW_ ? frameW_ - 1 : x);
@@ -340,6 +420,11 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   bool surfaceShown_ = false;
   SDL_Surface* canvasSurface_ = nullptr;  // over the canvas's pixels
+  bool scaledShown_ = false;
+  FrameScaler scaler_;
+  SDL_Surface* scaledTo_ = nullptr;   // the window's surface scaled into
+  SDL_Surface* converter_ = nullptr;  // scaled into first, if not direct
+  std::vector<SDL_Rect> rects_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int frameW_ = 1024, frameH_ = 768;

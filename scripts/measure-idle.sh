@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real program on an idle play screen under Xvfb: CPU time per presented
-# frame, share of a core, frame rhythm and peak resident size in a window;
-# then full screen with and without a window manager (where the frame lands,
-# and the pointer mapped back). Fails when a check fails.
+# frame, share of a core, frame rhythm and peak resident size, in a window
+# and in full screen on 1280x1024 and 1920x1080 screens with and without a
+# window manager; and where the full-screen frame lands and that the pointer
+# is mapped back. Fails when a check fails or a figure is past its limit.
 #   scripts/measure-idle.sh [program] [--seconds N] [--max-cpu PERCENT]
+#                           [--max-full-cpu PERCENT] [--max-peak-mb MB]
 # The program defaults to build/bin/skirmish (build it first, e.g. with
-# ./play.sh or ./test.sh). Installs Xvfb, openbox, xdotool and xwd if missing.
+# ./play.sh or ./test.sh; measure a Release build). Says which packages it
+# is missing, and why each is needed, before installing them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 program="$root/build/bin/skirmish"
@@ -13,7 +16,29 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then program="$(realpath "$1")"; shift; 
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
 cd "$root"
 
-scripts/install-deps.sh xvfb openbox xdotool x11-apps x11-utils python3 libsdl2-dev g++
+# What each package is for.
+needs=(
+  "xvfb:the X server without a screen that the program runs on"
+  "openbox:a window manager, to check full screen under one"
+  "xdotool:finds the program's window, types its keys and moves the pointer"
+  "x11-apps:xwd, screenshots to find where the frame lands"
+  "x11-utils:xdpyinfo, to wait until the X server is up"
+  "libgl1-mesa-dri:Mesa's software OpenGL (llvmpipe), what an SDL renderer gets under Xvfb as on a machine without a graphics driver"
+  "python3:runs the measurement"
+  "g++:builds the frame clock loaded into the program"
+  "pkg-config:finds SDL's headers for the frame clock"
+  "libsdl2-dev:SDL's headers for the frame clock"
+)
+missing=()
+for need in "${needs[@]}"; do
+  package="${need%%:*}"
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+      grep -q "install ok installed"; then
+    echo "measure-idle: will install $package: ${need#*:}"
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] || scripts/install-deps.sh "${missing[@]}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -4,9 +4,13 @@
 1. In a window: the CPU time it takes per presented frame on an idle play
    screen, its share of one core, the rhythm of the frames and its peak
    resident size; and that the window shows the frame 1:1.
-2. In full screen, without a window manager and then with openbox: that the
-   frame is scaled to the screen with its aspect kept, and that the pointer
-   is mapped back into the frame (pointing at a menu row shows its preview).
+2. In full screen on screens of 1280x1024 and 1920x1080, without a window
+   manager and then with openbox: that the frame is scaled to the screen
+   with its aspect kept between black bars, that the pointer is mapped back
+   into the frame (pointing at a menu row shows its preview, a click on the
+   first row starts it), and the same figures on its idle play screen.
+Each run also says how the program showed its frames (the window's surface
+or a renderer, and which).
 """
 import argparse
 import os
@@ -16,7 +20,7 @@ import sys
 import tempfile
 import time
 
-SCREEN_W, SCREEN_H = 1280, 1024
+SCREENS = [(1280, 1024), (1920, 1080)]
 FRAME_W, FRAME_H = 1024, 768
 
 
@@ -27,12 +31,13 @@ def log(text):
 class X:
     """An Xvfb display, with xdotool and xwd pointed at it."""
 
-    def __init__(self, number):
+    def __init__(self, number, width, height):
         self.name = ":%d" % number
+        self.w, self.h = width, height
         self.env = dict(os.environ, DISPLAY=self.name)
         self.server = subprocess.Popen(
             ["Xvfb", self.name, "-screen", "0",
-             "%dx%dx24" % (SCREEN_W, SCREEN_H), "-nolisten", "tcp"],
+             "%dx%dx24" % (width, height), "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=self.env,
@@ -74,11 +79,11 @@ def lit(shot, x, y):
     return px[o] | px[o + 1] | px[o + 2]
 
 
-def bounds(shot):
+def bounds(shot, width, height):
     """The box around every pixel that is not black: x0, y0, x1, y1."""
     xs, ys = [], []
-    for y in range(SCREEN_H):
-        for x in range(0, SCREEN_W, 2):
+    for y in range(height):
+        for x in range(0, width, 2):
             if lit(shot, x, y):
                 xs.append(x)
                 ys.append(y)
@@ -116,9 +121,20 @@ def peak_resident_kb(pid):
 
 
 def frame_times(path):
-    with open(path, "rb") as f:
-        data = f.read()
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return []
     return list(struct.unpack("<%dQ" % (len(data) // 8), data[:len(data) // 8 * 8]))
+
+
+def shown_how(clock_log):
+    try:
+        with open(clock_log + ".how") as f:
+            return ", ".join(row.strip() for row in f if row.strip())
+    except FileNotFoundError:
+        return "nothing shown"
 
 
 class Game:
@@ -149,7 +165,7 @@ class Game:
 
     def answer(self, key):
         # Keys go to the window under the pointer when nothing has focus.
-        self.x.tool("mousemove", SCREEN_W // 2, SCREEN_H // 2)
+        self.x.tool("mousemove", self.x.w // 2, self.x.h // 2)
         self.x.tool("key", key)
         time.sleep(1.5)
 
@@ -167,15 +183,54 @@ class Checks:
             self.failed.append(what)
 
 
-def windowed(x, args, checks, work):
-    log("Window, idle play screen, %g s:" % args.seconds)
-    clock_log = os.path.join(work, "frames.bin")
+def idle_figures(game, clock_log, args, checks, max_cpu, label, results):
+    """Measures the idle play screen the game shows now, prints and checks
+    the figures and adds them to results."""
+    start_frames = len(frame_times(clock_log))
+    t0, c0 = time.monotonic(), cpu_ticks(game.pid)
+    time.sleep(args.seconds)
+    t1, c1 = time.monotonic(), cpu_ticks(game.pid)
+    stamps = frame_times(clock_log)[start_frames:]
+    peak = peak_resident_kb(game.pid)
+
+    hz = os.sysconf("SC_CLK_TCK")
+    cpu = (c1 - c0) / hz
+    share = 100 * cpu / (t1 - t0)
+    frames = len(stamps)
+    rate = frames / (t1 - t0)
+    # How late each frame is against the 60 Hz rhythm it keeps (the
+    # earliest frame sets the rhythm's phase).
+    period = 1e9 / 60
+    phase = min((t - k * period for k, t in enumerate(stamps)), default=0)
+    late = sorted((t - k * period - phase) / 1e6
+                  for k, t in enumerate(stamps)) or [float("inf")]
+    at = lambda q: late[int(q * (len(late) - 1))]
+    per_frame = 1000 * cpu / max(frames, 1)
+    log("  idle play screen, %g s, %s" % (args.seconds, shown_how(clock_log)))
+    log("  %d frames in %.2f s (%.2f a second)" % (frames, t1 - t0, rate))
+    log("  CPU %.2f s: %.1f%% of a core, %.3f ms per presented frame" %
+        (cpu, share, per_frame))
+    log("  behind the 60 Hz rhythm by at most %.3f / %.3f / %.3f ms in "
+        "50 / 90 / 99%% of frames, %.3f ms at worst" %
+        (at(0.5), at(0.9), at(0.99), late[-1]))
+    log("  peak resident size (VmHWM) %.1f MB" % (peak / 1024))
+    checks.check(share <= max_cpu, "at most %g%% of a core" % max_cpu)
+    checks.check(abs(rate - 60) < 0.6 and at(0.9) <= 1.0,
+                 "60 frames a second, 90% of them within 1 ms of the rhythm")
+    checks.check(peak <= args.max_peak_mb * 1024,
+                 "peak resident size at most %g MB" % args.max_peak_mb)
+    results.append((label, share, per_frame, rate, at(0.9), peak / 1024))
+
+
+def windowed(x, args, checks, work, results):
+    log("Window, on a %dx%d screen:" % (x.w, x.h))
+    clock_log = os.path.join(work, "window.bin")
     game = Game(x, args.program, args.shim, clock_log)
     try:
         game.answer("n")
-        ox, oy = (SCREEN_W - FRAME_W) // 2, (SCREEN_H - FRAME_H) // 2
+        ox, oy = (x.w - FRAME_W) // 2, (x.h - FRAME_H) // 2
         menu = x.shot()
-        box = bounds(menu)
+        box = bounds(menu, x.w, x.h)
         checks.check(box is not None and box[0] >= ox and box[1] >= oy and
                      box[2] <= ox + FRAME_W and box[3] <= oy + FRAME_H and
                      box[2] - box[0] > FRAME_W * 0.9 and
@@ -191,55 +246,28 @@ def windowed(x, args, checks, work):
         play = x.shot()
         checks.check(changed(menu, play, (ox, oy, ox + FRAME_W, oy + FRAME_H))
                      > 0.2, "the play screen is shown")
-
-        start_frames = len(frame_times(clock_log))
-        t0, c0 = time.monotonic(), cpu_ticks(game.pid)
-        time.sleep(args.seconds)
-        t1, c1 = time.monotonic(), cpu_ticks(game.pid)
-        stamps = frame_times(clock_log)[start_frames:]
-        peak = peak_resident_kb(game.pid)
+        idle_figures(game, clock_log, args, checks, args.max_cpu,
+                     "window %dx%d" % (FRAME_W, FRAME_H), results)
     finally:
         game.close()
 
-    hz = os.sysconf("SC_CLK_TCK")
-    cpu = (c1 - c0) / hz
-    share = 100 * cpu / (t1 - t0)
-    frames = len(stamps)
-    rate = frames / (t1 - t0)
-    # How late each frame is against the 60 Hz rhythm it keeps (the
-    # earliest frame sets the rhythm's phase).
-    period = 1e9 / 60
-    phase = min(t - k * period for k, t in enumerate(stamps))
-    late = sorted((t - k * period - phase) / 1e6 for k, t in enumerate(stamps))
-    at = lambda q: late[int(q * (len(late) - 1))]
-    log("  %d frames in %.2f s (%.2f a second)" % (frames, t1 - t0, rate))
-    log("  CPU %.2f s: %.1f%% of a core, %.3f ms per presented frame" %
-        (cpu, share, 1000 * cpu / max(frames, 1)))
-    log("  behind the 60 Hz rhythm by at most %.3f / %.3f / %.3f ms in "
-        "50 / 90 / 99%% of frames, %.3f ms at worst" %
-        (at(0.5), at(0.9), at(0.99), late[-1]))
-    log("  peak resident size (VmHWM) %.1f MB" % (peak / 1024))
-    checks.check(share <= args.max_cpu,
-                 "at most %g%% of a core" % args.max_cpu)
-    checks.check(abs(rate - 60) < 0.6 and at(0.9) <= 1.0,
-                 "60 frames a second, 90% of them within 1 ms of the rhythm")
-    checks.check(peak <= args.max_peak_mb * 1024,
-                 "peak resident size at most %g MB" % args.max_peak_mb)
 
-
-def full_screen(x, args, checks, manager):
-    log("Full screen, %s:" % manager)
-    game = Game(x, args.program, None, None)
+def full_screen(x, args, checks, work, manager, results):
+    log("Full screen %dx%d, %s:" % (x.w, x.h, manager))
+    clock_log = os.path.join(work, "full-%dx%d-%s.bin" %
+                             (x.w, x.h, manager.replace(" ", "-")))
+    game = Game(x, args.program, args.shim, clock_log)
     try:
         game.answer("y")
         # The frame scaled to the screen, its aspect kept.
-        scale = min(SCREEN_W / FRAME_W, SCREEN_H / FRAME_H)
+        scale = min(x.w / FRAME_W, x.h / FRAME_H)
         w, h = round(FRAME_W * scale), round(FRAME_H * scale)
-        ox, oy = (SCREEN_W - w) // 2, (SCREEN_H - h) // 2
+        ox, oy = (x.w - w) // 2, (x.h - h) // 2
+        at = lambda fx, fy: (round(ox + fx * scale), round(oy + fy * scale))
         x.tool("mousemove", ox + 2, oy + h - 2)
         time.sleep(0.5)
         menu = x.shot()
-        box = bounds(menu)
+        box = bounds(menu, x.w, x.h)
         checks.check(box is not None and box[0] >= ox - 1 and
                      box[1] >= oy - 1 and box[2] <= ox + w + 1 and
                      box[3] <= oy + h + 1 and box[2] - box[0] > w * 0.95 and
@@ -248,14 +276,25 @@ def full_screen(x, args, checks, manager):
                      (w, h, ox, oy, box))
         # A menu row only reached through the scaling: frame (630, 222) is
         # off every row if taken 1:1 or without the bars.
-        x.tool("mousemove", round(ox + 630 * scale), round(oy + 222 * scale))
+        x.tool("mousemove", *at(630, 222))
         time.sleep(0.5)
         pointed = x.shot()
-        preview = (round(ox + 30 * scale), round(oy + 270 * scale),
-                   round(ox + 600 * scale), round(oy + 740 * scale))
+        preview = at(30, 270) + at(600, 740)
         checks.check(changed(menu, pointed, preview) > 0.1,
                      "pointing at a row shows its preview (pointer mapped "
                      "back into the frame)")
+        # The first scenario, then the pointer off its buttons.
+        x.tool("mousemove", *at(100, 102))
+        x.tool("click", 1)
+        time.sleep(3)
+        x.tool("mousemove", *at(600, 400))
+        time.sleep(0.5)
+        play = x.shot()
+        checks.check(changed(pointed, play, (ox, oy, ox + w, oy + h)) > 0.2,
+                     "a click on the first row starts it (the play screen "
+                     "is shown)")
+        idle_figures(game, clock_log, args, checks, args.max_full_cpu,
+                     "full %dx%d, %s" % (x.w, x.h, manager), results)
     finally:
         game.close()
 
@@ -266,26 +305,39 @@ def main():
     ap.add_argument("shim")
     ap.add_argument("--seconds", type=float, default=8)
     ap.add_argument("--max-cpu", type=float, default=15)
+    ap.add_argument("--max-full-cpu", type=float, default=20)
     ap.add_argument("--max-peak-mb", type=float, default=150)
     ap.add_argument("--display", type=int, default=0)
     args = ap.parse_args()
     number = args.display or 100 + os.getpid() % 800
     checks = Checks()
+    results = []
     with tempfile.TemporaryDirectory() as work:
-        x = X(number)
-        try:
-            windowed(x, args, checks, work)
-            full_screen(x, args, checks, "no window manager")
-            manager = subprocess.Popen(["openbox"], env=x.env,
-                                       stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+        for n, (width, height) in enumerate(SCREENS):
+            x = X(number, width, height)
             try:
-                time.sleep(1)
-                full_screen(x, args, checks, "openbox")
+                if n == 0:
+                    windowed(x, args, checks, work, results)
+                full_screen(x, args, checks, work, "no window manager",
+                            results)
+                manager = subprocess.Popen(["openbox"], env=x.env,
+                                           stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+                try:
+                    time.sleep(1)
+                    full_screen(x, args, checks, work, "openbox", results)
+                finally:
+                    stop(manager)
             finally:
-                stop(manager)
-        finally:
-            x.close()
+                x.close()
+    log("Idle play screen (limits: %g%% of a core in a window, %g%% in full "
+        "screen, %g MB, 60 frames a second):" %
+        (args.max_cpu, args.max_full_cpu, args.max_peak_mb))
+    log("  %-34s %8s %9s %9s %9s %9s" %
+        ("", "core", "ms/frame", "frames/s", "late 90%", "VmHWM MB"))
+    for label, share, per_frame, rate, late90, peak in results:
+        log("  %-34s %7.1f%% %9.3f %9.2f %9.3f %9.1f" %
+            (label, share, per_frame, rate, late90, peak))
     if checks.failed:
         log("%d check(s) failed" % len(checks.failed))
         return 1
