@@ -6,8 +6,8 @@
 # is mapped back. Fails when a check fails or a figure is past its limit.
 #   scripts/measure-idle.sh [program] [--seconds N] [--max-cpu PERCENT]
 #                           [--max-full-cpu PERCENT] [--max-peak-mb MB]
-# The program defaults to build/bin/skirmish (build it first, e.g. with
-# ./play.sh or ./test.sh; measure a Release build). Says which packages it
+# The program defaults to build/bin/skirmish, the Release build ./play.sh
+# makes (build it first). Says which packages it
 # is missing, and why each is needed, before installing them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
