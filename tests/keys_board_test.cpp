@@ -189,6 +189,16 @@ TEST_F(BoardKeys, AHeldArrowScrollsOnWhileOtherHeldKeysActOnce) {
   p.SetRandomSource(nullptr);
 }
 
+// The keys that turn a display or mode flag on and off.
+struct ToggleKey {
+  int key;
+  int GameState::*flag;
+};
+const ToggleKey kToggleKeys[] = {{vk::kG, &GameState::showHexGrid},
+                                 {vk::kE, &GameState::editMode},
+                                 {vk::kF, &GameState::showFacingArrows},
+                                 {vk::kW, &GameState::showTerrainLabels}};
+
 // A press and auto-repeats waiting in the same pass scroll one step, and
 // none of them is left for the next pass.
 TEST_F(BoardKeys, APressAndRepeatsInOnePassScrollOnce) {
@@ -215,15 +225,7 @@ TEST_F(BoardKeys, APressAndRepeatsInOnePassScrollOnce) {
 // Held down, a toggle key flips on its press and stays there through the
 // passes that see only its auto-repeats, an odd number of them included.
 TEST_F(BoardKeys, HeldToggleKeysIgnoreTheirRepeats) {
-  using Flag = int GameState::*;
-  struct Case {
-    int key;
-    Flag flag;
-  };
-  for (const Case& c : {Case{vk::kG, &GameState::showHexGrid},
-                        Case{vk::kE, &GameState::editMode},
-                        Case{vk::kF, &GameState::showFacingArrows},
-                        Case{vk::kW, &GameState::showTerrainLabels}}) {
+  for (const ToggleKey& c : kToggleKeys) {
     const int before = (*g).*c.flag;
     p.PressKey(c.key);
     for (int pass = 0; pass < 4; ++pass) {
@@ -269,15 +271,7 @@ TEST_F(BoardKeys, MOpensTheJumpMapInTheMainProgram) {
 }
 
 TEST_F(BoardKeys, TogglesOfKeysAndMapButton) {
-  using Flag = int GameState::*;
-  struct Case {
-    int key;
-    Flag flag;
-  };
-  for (const Case& c : {Case{vk::kG, &GameState::showHexGrid},
-                        Case{vk::kE, &GameState::editMode},
-                        Case{vk::kF, &GameState::showFacingArrows},
-                        Case{vk::kW, &GameState::showTerrainLabels}}) {
+  for (const ToggleKey& c : kToggleKeys) {
     const int before = (*g).*c.flag;
     p.PressKey(c.key, 2);
     HandleBoardKeys(*g, p);
