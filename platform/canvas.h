@@ -128,9 +128,11 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Image& out,
                std::string* refusal = nullptr);
 bool DecodePngFile(const std::string& hostPath, Image& out,
                    std::string* refusal = nullptr);
-// The size a PNG file's header declares; false when it has none.
-bool ReadPngSize(const std::string& hostPath, uint32_t* width,
-                 uint32_t* height);
+// The size a PNG file's header declares (and the file's own length in
+// bytes, when asked for); false when it has no such header, which makes it
+// no picture at all.
+bool ReadPngSize(const std::string& hostPath, uint32_t* width, uint32_t* height,
+                 size_t* fileBytes = nullptr);
 // No other chunk than the pixels may ask libpng for more than this.
 constexpr size_t kMaxPngChunkBytes = size_t{1} << 20;
 // Writes RGBA; returns false on any failure.

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-int OpenRegularFile(const std::string& hostPath) {
+int OpenRegularFile(const std::string& hostPath, size_t* size) {
   const int fd =
       ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
@@ -17,6 +17,7 @@ int OpenRegularFile(const std::string& hostPath) {
     ::close(fd);
     return -1;
   }
+  if (size) *size = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
   return fd;
 }
 

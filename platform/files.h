@@ -16,7 +16,8 @@ constexpr size_t kMaxLineChars = 1024;
 
 // Opens a regular file for reading without blocking (a pipe with no
 // writer would block for ever): a descriptor, or -1 for anything else.
-int OpenRegularFile(const std::string& hostPath);
+// `size`, when given, gets the file's size.
+int OpenRegularFile(const std::string& hostPath, size_t* size = nullptr);
 
 class ReadStream {
  public:

@@ -60,12 +60,11 @@ void FillSampleTable(int* out, int count, int64_t start, int size, int n,
 // past what its reader can use.
 bool ReadFileHead(const std::string& hostPath, size_t maxBytes,
                   std::vector<uint8_t>& out) {
-  const int fd = OpenRegularFile(hostPath);
+  size_t size = 0;
+  const int fd = OpenRegularFile(hostPath, &size);
   if (fd < 0) return false;
-  struct stat st {};
   out.clear();
-  if (::fstat(fd, &st) == 0 && st.st_size > 0)
-    out.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
+  out.reserve(std::min(size, maxBytes));
   uint8_t buf[65536];
   while (out.size() < maxBytes) {
     const ssize_t n =
@@ -629,33 +628,29 @@ std::vector<int> Platform::LoadImages(const std::vector<ImageLoad>& loads) {
 
   // The budget is taken from the headers, in the order of the list, before
   // anything is decoded, so the pictures that fit are the same whatever
-  // thread decodes them.
-  std::vector<bool> decode(n, true);
+  // thread decodes them. A file without a PNG header is no picture, and
+  // quietly so.
+  std::vector<std::pair<size_t, size_t>> bySize;  // bytes, index
   uint64_t held = pixelsHeld_;
   for (size_t i = 0; i < n; ++i) {
     uint32_t w = 0, h = 0;
-    if (!ReadPngSize(hostPaths[i], &w, &h)) continue;  // the decoder says why
+    size_t bytes = 0;
+    if (!ReadPngSize(hostPaths[i], &w, &h, &bytes)) continue;
     const uint64_t pixels = uint64_t{w} * h;
-    if (pixels > kMaxPicturePixels) continue;  // refused by the decoder
-    if (held + pixels > kPictureBudgetPixels) {
-      decode[i] = false;
-      loaded[i].refusal = std::to_string(w) + "x" + std::to_string(h) +
-                          " pixels would take the pictures past their budget "
-                          "of " +
-                          std::to_string(kPictureBudgetPixels) + " pixels";
-      continue;
+    if (pixels <= kMaxPicturePixels) {  // else refused by the decoder
+      if (held + pixels > kPictureBudgetPixels) {
+        loaded[i].refusal =
+            std::to_string(w) + "x" + std::to_string(h) +
+            " pixels would take the pictures past their budget of " +
+            std::to_string(kPictureBudgetPixels) + " pixels";
+        continue;
+      }
+      held += pixels;
     }
-    held += pixels;
+    bySize.push_back({bytes, i});
   }
 
   // The biggest files first, so no thread is left with one at the end.
-  std::vector<std::pair<off_t, size_t>> bySize;
-  for (size_t i = 0; i < n; ++i) {
-    if (!decode[i]) continue;
-    struct stat st {};
-    bySize.push_back(
-        {::stat(hostPaths[i].c_str(), &st) == 0 ? st.st_size : 0, i});
-  }
   std::sort(bySize.begin(), bySize.end(), std::greater<>());
   std::atomic<size_t> next{0};
   auto work = [&] {

@@ -196,8 +196,8 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // A regular file opened for reading, or none.
-File OpenPicture(const std::string& hostPath) {
-  const int fd = OpenRegularFile(hostPath);
+File OpenPicture(const std::string& hostPath, size_t* size = nullptr) {
+  const int fd = OpenRegularFile(hostPath, size);
   std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (fd >= 0 && !f) ::close(fd);
   return File(f, std::fclose);
@@ -205,9 +205,9 @@ File OpenPicture(const std::string& hostPath) {
 
 }  // namespace
 
-bool ReadPngSize(const std::string& hostPath, uint32_t* width,
-                 uint32_t* height) {
-  const File f = OpenPicture(hostPath);
+bool ReadPngSize(const std::string& hostPath, uint32_t* width, uint32_t* height,
+                 size_t* fileBytes) {
+  const File f = OpenPicture(hostPath, fileBytes);
   uint8_t head[kHeadBytes];
   if (!f || std::fread(head, 1, sizeof head, f.get()) != sizeof head ||
       png_sig_cmp(head, 0, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
