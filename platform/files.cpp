@@ -1,10 +1,17 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -109,6 +116,168 @@ bool WriteStream::StreamClose() {
   if (std::fclose(file_) != 0) ok_ = false;
   file_ = nullptr;
   return ok_;
+}
+
+// ---- files of the program folder --------------------------------------
+
+namespace {
+
+// At most maxBytes of a regular file; a huge (or sparse) file is not read
+// past what its reader can use.
+bool ReadFileHead(const std::string& hostPath, size_t maxBytes,
+                  std::vector<uint8_t>& out) {
+  size_t size = 0;
+  const int fd = OpenRegularFile(hostPath, &size);
+  if (fd < 0) return false;
+  out.clear();
+  out.reserve(std::min(size, maxBytes));
+  uint8_t buf[65536];
+  while (out.size() < maxBytes) {
+    const ssize_t n =
+        ::read(fd, buf, std::min(sizeof buf, maxBytes - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool Exists(const std::string& hostPath) {
+  struct stat st {};
+  return ::stat(hostPath.c_str(), &st) == 0;
+}
+
+// The entry of `dir` whose name equals `name` ignoring case (the first in
+// name order, so the choice does not depend on the directory's order).
+std::optional<std::string> FindIgnoringCase(const std::string& dir,
+                                            const std::string& name) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* e = ::readdir(d)) {
+    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+      if (!best || std::strcmp(e->d_name, best->c_str()) < 0) best = e->d_name;
+    }
+  }
+  ::closedir(d);
+  return best;
+}
+
+}  // namespace
+
+std::optional<ReadStream> Platform::OpenFileForReading(std::string_view path,
+                                                       size_t maxBytes) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileHead(ResolvePath(path), maxBytes, bytes)) return std::nullopt;
+  return ReadStream(std::move(bytes));
+}
+
+std::optional<ReadStream> Platform::OpenStreamForReading(
+    std::string_view path) {
+  return OpenFileForReading(path, kMaxTextFileBytes);
+}
+
+std::optional<WriteStream> Platform::OpenFileForWriting(std::string_view path) {
+  const std::string host = ResolvePath(path);
+  std::FILE* f = std::fopen(host.c_str(), "wb");
+  if (!f) return std::nullopt;
+  return WriteStream(f, host);
+}
+
+std::optional<WriteStream> Platform::CreateFileForWriting(
+    std::string_view path) {
+  const std::string host = ResolvePath(path);
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    ::unlink(host.c_str());
+  // O_EXCL fails on any entry, a link included, so nothing is written
+  // anywhere but into a file made here; the mode is the usual one.
+  const int fd = ::open(
+      host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return std::nullopt;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    ::unlink(host.c_str());
+    return std::nullopt;
+  }
+  return WriteStream(f, host);
+}
+
+bool Platform::SyncFile(WriteStream& stream) { return stream.StreamSync(); }
+
+bool Platform::RenameFile(std::string_view from, std::string_view to) {
+  return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
+bool Platform::SyncFolder(std::string_view path) {
+  const std::string target = ResolvePath(path);
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos
+                                 ? std::string(".")
+                                 : target.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // EINVAL: a file system that cannot sync a folder; nothing more to do.
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
+}
+
+bool Platform::RemoveFile(std::string_view path) {
+  return std::remove(ResolvePath(path).c_str()) == 0;
+}
+
+std::string Platform::ResolvePath(std::string_view path) const {
+  std::string rel(path);
+  std::replace(rel.begin(), rel.end(), '\\', '/');
+  const bool absolute = !rel.empty() && rel[0] == '/';
+  const std::string base =
+      absolute ? std::string()
+               : (programFolder_.empty() ? std::string(".") : programFolder_);
+
+  auto join = [](const std::string& dir, const std::string& name) {
+    if (dir.empty()) return "/" + name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+  };
+
+  // Components, without empty ones and "." (".\grafix\x" -> grafix, x).
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= rel.size()) {
+    size_t end = rel.find('/', start);
+    if (end == std::string::npos) end = rel.size();
+    std::string part = rel.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.push_back(std::move(part));
+    start = end + 1;
+  }
+
+  std::string exact = base;
+  for (const auto& part : parts) exact = join(exact, part);
+  if (parts.empty() || Exists(exact)) return exact;
+
+  // Component by component: the exact name when it exists, else an entry
+  // that matches ignoring case, else the name as given (a new file).
+  std::string cur = base;
+  for (const auto& part : parts) {
+    std::string next = join(cur, part);
+    if (part != ".." && !Exists(next)) {
+      if (auto found = FindIgnoringCase(cur.empty() ? "/" : cur, part))
+        next = join(cur, *found);
+    }
+    cur = std::move(next);
+  }
+  return cur;
+}
+
+void Platform::SetProgramFolder(std::string folder) {
+  programFolder_ = folder.empty() ? "." : std::move(folder);
 }
 
 }  // namespace platform

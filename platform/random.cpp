@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 void MinStdRandom::Seed(uint32_t seed) {
@@ -20,5 +22,18 @@ int MapDraw(uint32_t x, int a, int b) {
 int MinStdRandom::RandomInRange(int a, int b) {
   return MapDraw(static_cast<uint32_t>(engine_()), a, b);
 }
+
+// The platform's one shared source.
+void Platform::SeedRandomGenerator(uint32_t seed) { random_->Seed(seed); }
+
+int Platform::RandomInRange(int a, int b) {
+  return random_->RandomInRange(a, b);
+}
+
+void Platform::SetRandomSource(RandomSource* source) {
+  random_ = source ? source : &builtinRandom_;
+}
+
+RandomSource& Platform::Random() { return *random_; }
 
 }  // namespace platform
