@@ -1,5 +1,5 @@
-// Start-up to the first menu frame, and a SAVE and a LOAD of a whole
-// battlefield, on the headless platform.
+// Start-up to the first menu frame, the text file readers at their bound,
+// and a SAVE and a LOAD of a whole battlefield, on the headless platform.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +63,55 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond);
+
+// The menu and option readers at the bound of a text file: one line as
+// long as the limit, of characters the font draws or of ones it skips, or
+// the limit in short lines (of which they read the first few).
+void WriteTextAtTheLimit(const std::string& path, int64_t kind) {
+  std::string bytes(platform::kMaxTextFileBytes, kind == 0 ? 'm' : '\x80');
+  if (kind == 2)
+    for (size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = i % 16 == 15 ? '\n' : 'm';
+  fs::create_directories(fs::path(path).parent_path());
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+}
+
+const char* TextKind(int64_t kind) {
+  return kind == 0   ? "one drawn line"
+         : kind == 1 ? "one skipped line"
+                     : "short lines";
+}
+
+void BM_ReadMenuFileAtTheLimit(benchmark::State& state) {
+  TempFolder dir;
+  WriteTextAtTheLimit(dir.root() + "/modules/menu.txt", state.range(0));
+  platform::HeadlessPlatform p(dir.root());
+  auto g = std::make_unique<game::GameState>();
+  state.SetLabel(TextKind(state.range(0)));
+  for (auto _ : state) game::ReadMenuFile(*g, p);
+  if (g->menuLabels[0].empty()) state.SkipWithError("no label read");
+}
+BENCHMARK(BM_ReadMenuFileAtTheLimit)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReadOptionFileAtTheLimit(benchmark::State& state) {
+  TempFolder dir;
+  WriteTextAtTheLimit(dir.root() + "/modules/module1/userstuff/shield.txt",
+                      state.range(0));
+  platform::HeadlessPlatform p(dir.root());
+  auto g = std::make_unique<game::GameState>();
+  g->menuChoice = 1;
+  state.SetLabel(TextKind(state.range(0)));
+  for (auto _ : state) game::ReadOptionFile(*g, p);
+}
+BENCHMARK(BM_ReadOptionFileAtTheLimit)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
 
 struct SaveRig {
   TempFolder dir;

@@ -132,6 +132,8 @@ std::vector<std::pair<std::string, Bytes>> TextSeeds() {
       {"options-off", bytes("F\nF\nF\n")},
       {"options-mixed", bytes("OFF\r\nf\nF  \nF")},
       {"long-line", bytes(std::string(300, 'W') + "F")},
+      {"long-blanks-off", bytes(std::string(1100, ' ') + "SHIELDS OFF\n")},
+      {"long-skipped-bytes", bytes(std::string(1100, '\x80') + "ALPHA\nB")},
   };
 }
 

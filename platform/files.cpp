@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/font.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -28,19 +29,131 @@ int OpenRegularFile(const std::string& hostPath, size_t* size) {
   return fd;
 }
 
-ReadStream::ReadStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+namespace {
 
-bool ReadStream::StreamAtEnd() const { return pos_ >= bytes_.size(); }
+// A line's characters as they come: kept as they stand while the line is
+// short, and as its short form once it is longer (see kMaxLineChars).
+class LineBuilder {
+ public:
+  // Takes the characters of [c, to) up to the line's end; returns where
+  // that end stands, or `to`.
+  const uint8_t* Add(const uint8_t* c, const uint8_t* to) {
+    for (; c < to && !Full(); ++c) {
+      if (*c == '\n' || *c == 0) return c;
+      if (*c != '\r') Push(*c);
+    }
+    // From here only the last character counts.
+    for (; c < to; ++c) {
+      if (*c == '\n' || *c == 0) return c;
+      if (*c != '\r') {
+        last_ = *c;
+        chars_ = kMaxLineChars + 1;
+      }
+    }
+    return to;
+  }
+
+  std::string Take() {
+    if (chars_ <= kMaxLineChars) return std::move(head_);
+    drawn_.push_back(static_cast<char>(last_));
+    return std::move(drawn_);
+  }
+
+ private:
+  static constexpr size_t kDrawnKept = kMaxLineChars - 1;
+  bool Full() const { return drawn_.size() == kDrawnKept; }
+
+  // The character before `c` is no longer the last: it joins the drawn
+  // ones if the font draws it.
+  void Push(uint8_t c) {
+    if (chars_ > 0 && drawn_.size() < kDrawnKept && FontDraws(last_))
+      drawn_.push_back(static_cast<char>(last_));
+    last_ = c;
+    if (head_.size() < kMaxLineChars) head_.push_back(static_cast<char>(c));
+    ++chars_;
+  }
+
+  std::string head_;   // the first kMaxLineChars characters
+  std::string drawn_;  // the first kDrawnKept drawn ones but the last
+  size_t chars_ = 0;
+  uint8_t last_ = 0;
+};
+
+}  // namespace
+
+ReadStream::ReadStream(std::vector<uint8_t> bytes)
+    : buf_(std::move(bytes)), size_(buf_.size()) {}
+
+ReadStream ReadStream::OverFile(int fd, size_t size) {
+  ReadStream s(std::vector<uint8_t>{});
+  s.fd_ = fd;
+  s.size_ = size;
+  return s;
+}
+
+ReadStream::ReadStream(ReadStream&& other) noexcept
+    : buf_(std::move(other.buf_)),
+      pos_(std::exchange(other.pos_, 0)),
+      start_(std::exchange(other.start_, 0)),
+      size_(std::exchange(other.size_, 0)),
+      fd_(std::exchange(other.fd_, -1)) {}
+
+ReadStream& ReadStream::operator=(ReadStream&& other) noexcept {
+  if (this != &other) {
+    StreamClose();
+    buf_ = std::move(other.buf_);
+    pos_ = std::exchange(other.pos_, 0);
+    start_ = std::exchange(other.start_, 0);
+    size_ = std::exchange(other.size_, 0);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+ReadStream::~ReadStream() { StreamClose(); }
+
+void ReadStream::StreamClose() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool ReadStream::Fill() {
+  if (pos_ < buf_.size()) return true;
+  if (fd_ < 0) return false;
+  start_ += buf_.size();
+  pos_ = 0;
+  buf_.resize(std::min(kTextBufferBytes, size_ - std::min(size_, start_)));
+  ssize_t n = 0;
+  if (!buf_.empty()) {
+    do {
+      n = ::read(fd_, buf_.data(), buf_.size());
+    } while (n < 0 && errno == EINTR);
+  }
+  if (n <= 0) {
+    // The end, or a file cut short or failing under us: the end as well.
+    buf_.clear();
+    size_ = start_;
+    StreamClose();
+    return false;
+  }
+  buf_.resize(static_cast<size_t>(n));
+  return true;
+}
+
+bool ReadStream::StreamAtEnd() { return !Fill(); }
 
 std::string ReadStream::StreamReadLine() {
-  std::string line;
-  while (pos_ < bytes_.size()) {
-    const uint8_t b = bytes_[pos_++];
-    if (b == '\n' || b == 0) break;
-    if (b == '\r' || line.size() >= kMaxLineChars) continue;
-    line.push_back(static_cast<char>(b));
+  LineBuilder line;
+  while (Fill()) {
+    const uint8_t* to = buf_.data() + buf_.size();
+    const uint8_t* end = line.Add(buf_.data() + pos_, to);
+    pos_ = static_cast<size_t>(end - buf_.data());
+    if (end != to) {
+      ++pos_;  // the line end
+      break;
+    }
   }
-  return line;
+  return line.Take();
 }
 
 int32_t ReadStream::StreamReadInt32() {
@@ -52,8 +165,8 @@ int32_t ReadStream::StreamReadInt32() {
 }
 
 int ReadStream::ReadByte() {
-  if (pos_ >= bytes_.size()) return 0;
-  return bytes_[pos_++];
+  if (!Fill()) return 0;
+  return buf_[pos_++];
 }
 
 WriteStream::WriteStream(std::FILE* file, std::string hostPath)
@@ -179,7 +292,10 @@ std::optional<ReadStream> Platform::OpenFileForReading(std::string_view path,
 
 std::optional<ReadStream> Platform::OpenStreamForReading(
     std::string_view path) {
-  return OpenFileForReading(path, kMaxTextFileBytes);
+  size_t size = 0;
+  const int fd = OpenRegularFile(ResolvePath(path), &size);
+  if (fd < 0) return std::nullopt;
+  return ReadStream::OverFile(fd, std::min(size, kMaxTextFileBytes));
 }
 
 std::optional<WriteStream> Platform::OpenFileForWriting(std::string_view path) {

@@ -1,4 +1,4 @@
-// Byte streams over whole files, read or written in one go.
+// Byte streams over files: read whole or through a buffer, or written.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,14 @@
 
 namespace platform {
 
-// The game reads only a few short lines of any text file, so a text file is
-// read no further than this, and a line keeps no more characters than this
-// (the rest of a longer line is skipped): a huge file costs nothing.
-constexpr size_t kMaxTextFileBytes = size_t{64} << 10;
+// A text file is read through a buffer, line by line, and no further than
+// kMaxTextFileBytes: what lies beyond reads as the end of the file.
+constexpr size_t kMaxTextFileBytes = size_t{64} << 20;
+constexpr size_t kTextBufferBytes = size_t{64} << 10;
+// A line of up to kMaxLineChars characters reads as it stands. A longer
+// one reads as its short form: the first kMaxLineChars - 1 characters the
+// font draws among all but its last character, then its last character.
+// It draws the same label within any frame and ends in the same character.
 constexpr size_t kMaxLineChars = 1024;
 
 // Opens a regular file for reading without blocking (a pipe with no
@@ -21,22 +25,41 @@ int OpenRegularFile(const std::string& hostPath, size_t* size = nullptr);
 
 class ReadStream {
  public:
+  // Over bytes in memory.
   explicit ReadStream(std::vector<uint8_t> bytes);
-  bool StreamAtEnd() const;
+  // Over an open file, which it closes: its first `size` bytes at most
+  // (the file's size, capped), read kTextBufferBytes at a time.
+  static ReadStream OverFile(int fd, size_t size);
+  ReadStream(ReadStream&& other) noexcept;
+  ReadStream& operator=(ReadStream&& other) noexcept;
+  ReadStream(const ReadStream&) = delete;
+  ReadStream& operator=(const ReadStream&) = delete;
+  ~ReadStream();
+
+  bool StreamAtEnd();
   // A line ends at LF, a zero byte or the end; CR is dropped anywhere.
-  // At the end of the stream an empty line. At most kMaxLineChars kept.
+  // At the end of the stream an empty line. A long line reads as its
+  // short form (see kMaxLineChars).
   std::string StreamReadLine();
   // Little-endian; past the end the missing bytes read as 0.
   int32_t StreamReadInt32();
   int ReadByte();  // 0 past the end
-  void StreamClose() {}
-  size_t size() const { return bytes_.size(); }
-  size_t position() const { return pos_; }
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  void StreamClose();
+  // The bytes the stream may give, and how many it gave so far.
+  size_t size() const { return size_; }
+  size_t position() const { return start_ + pos_; }
+  // All the bytes of a stream over memory (of a file: those buffered).
+  const std::vector<uint8_t>& bytes() const { return buf_; }
 
  private:
-  std::vector<uint8_t> bytes_;
-  size_t pos_ = 0;
+  // Makes a byte available at pos_, reading the file on; false at the end.
+  bool Fill();
+
+  std::vector<uint8_t> buf_;
+  size_t pos_ = 0;    // in buf_
+  size_t start_ = 0;  // stream offset of buf_[0]
+  size_t size_ = 0;
+  int fd_ = -1;
 };
 
 class WriteStream {

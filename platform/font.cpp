@@ -9,7 +9,7 @@ const uint8_t kGlyphs[96][16] = {
 }  // namespace
 
 const uint8_t* GlyphRows(int ch) {
-  if (ch < 32 || ch > 127) return nullptr;
+  if (!FontDraws(ch)) return nullptr;
   return kGlyphs[ch - 32];
 }
 

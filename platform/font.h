@@ -5,8 +5,11 @@
 
 namespace platform {
 
-// Sixteen rows of eight pixels (bit 7 leftmost) for characters 32..127;
-// nullptr for any other character, which text drawing skips.
+// The font draws characters 32..127; text drawing skips any other.
+constexpr bool FontDraws(int ch) { return ch >= 32 && ch <= 127; }
+
+// Sixteen rows of eight pixels (bit 7 leftmost) for a character the font
+// draws; nullptr for any other.
 const uint8_t* GlyphRows(int ch);
 
 }  // namespace platform

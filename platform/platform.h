@@ -116,7 +116,8 @@ class Platform {
   // blocks. At most maxBytes are read; the rest of a longer file is left.
   std::optional<ReadStream> OpenFileForReading(
       std::string_view path, size_t maxBytes = kMaxTextFileBytes);
-  // A text file, read no further than kMaxTextFileBytes.
+  // A text file, read through a buffer as its lines are asked for and no
+  // further than kMaxTextFileBytes.
   std::optional<ReadStream> OpenStreamForReading(std::string_view path);
   std::optional<WriteStream> OpenFileForWriting(std::string_view path);
 

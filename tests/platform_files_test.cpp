@@ -160,12 +160,100 @@ TEST(PlatformFiles, AFileIsReadOnlyAsFarAsItsReaderGoes) {
 TEST(PlatformStreams, ALongLineKeepsItsFirstCharactersAndEndsWhereItEnds) {
   const std::string longLine(3 * platform::kMaxLineChars, 'a');
   auto s = StreamOf(longLine + "F\r\nnext\n" + longLine);
-  EXPECT_EQ(s.StreamReadLine(), std::string(platform::kMaxLineChars, 'a'));
+  // Its true last character stays its last.
+  EXPECT_EQ(s.StreamReadLine(),
+            std::string(platform::kMaxLineChars - 1, 'a') + "F");
   EXPECT_EQ(s.StreamReadLine(), "next");
   EXPECT_EQ(s.StreamReadLine().size(), platform::kMaxLineChars);
   EXPECT_TRUE(s.StreamAtEnd());
   const std::string exact(platform::kMaxLineChars, 'b');
   EXPECT_EQ(StreamOf(exact).StreamReadLine(), exact);
+}
+
+TEST(PlatformFiles, ATextFileEndsAtItsLimit) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  constexpr size_t kLimit = platform::kMaxTextFileBytes;
+  static_assert(kLimit >= size_t{64} << 20);
+  // Exactly at the limit: the whole file, its last line included.
+  std::string bytes(kLimit - 6, 'a');
+  bytes += "\nALPHA";
+  Touch(dir / "text.txt", bytes);
+  auto readsTwoLines = [&](std::string_view second) {
+    auto s = p.OpenStreamForReading("text.txt");
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->size(), kLimit);
+    EXPECT_EQ(s->StreamReadLine(), std::string(platform::kMaxLineChars, 'a'));
+    EXPECT_EQ(s->StreamReadLine(), second);
+    EXPECT_TRUE(s->StreamAtEnd());
+    EXPECT_EQ(s->position(), kLimit);
+    EXPECT_EQ(s->StreamReadLine(), "");
+  };
+  readsTwoLines("ALPHA");
+  // What lies beyond it reads as the end of the file: it cuts a line, or
+  // follows the line end that is the limit's last byte.
+  const std::string path = dir / "text.txt";
+  std::ofstream(path, std::ios::binary | std::ios::app) << "BET\nGAMMA\n";
+  readsTwoLines("ALPHA");
+  std::fstream(path, std::ios::binary | std::ios::in | std::ios::out)
+      .seekp(kLimit - 1)
+      .put('\n');
+  readsTwoLines("ALPH");
+}
+
+TEST(PlatformFiles, ATextFileReadsLineForLineAsItsBytesInMemory) {
+  // Mostly long lines over three buffers' worth, and at the buffers' edges
+  // a CR before a LF, a last character before a LF and a zero byte.
+  constexpr size_t kBuf = platform::kTextBufferBytes;
+  std::string bytes(3 * kBuf + 100, 'a');
+  uint32_t r = 1;
+  for (char& c : bytes) {
+    r = r * 1103515245u + 12345u;
+    const uint32_t pick = (r >> 16) % 2000;
+    c = pick == 0    ? '\n'
+        : pick == 1  ? '\0'
+        : pick < 200 ? '\r'
+        : pick < 900 ? '\x80'
+        : pick < 910 ? 'F'
+                     : 'a';
+  }
+  bytes.replace(kBuf - 1, 2, "\r\n");
+  bytes.replace(2 * kBuf - 1, 2, "F\n");
+  bytes[3 * kBuf] = '\0';
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  Touch(dir / "text.txt", bytes);
+  auto file = p.OpenStreamForReading("text.txt");
+  ASSERT_TRUE(file.has_value());
+  auto memory = StreamOf(bytes);
+  int lines = 0;
+  while (!memory.StreamAtEnd()) {
+    SCOPED_TRACE(lines);
+    ASSERT_FALSE(file->StreamAtEnd());
+    ASSERT_EQ(file->StreamReadLine(), memory.StreamReadLine());
+    ASSERT_EQ(file->position(), memory.position());
+    ++lines;
+  }
+  EXPECT_TRUE(file->StreamAtEnd());
+  EXPECT_GT(lines, 100);
+}
+
+TEST(PlatformFiles, ATextFileIsReadThroughABufferNotWhole) {
+  if (platform_test::kSanitized) GTEST_SKIP() << "sets an address-space limit";
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  // One line as long as the limit, then a line of its own.
+  Touch(dir / "text.txt",
+        std::string(platform::kMaxTextFileBytes - 4, 'x') + "F\nOK");
+  EXPECT_EXIT(
+      {
+        platform_test::LimitAddressSpace(8 << 20);
+        auto s = p.OpenStreamForReading("text.txt");
+        const bool ok = s && s->StreamReadLine().back() == 'F' &&
+                        s->StreamReadLine() == "OK" && s->StreamAtEnd();
+        std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PlatformFiles, ANewFileIsMadeOnlyWhereNothingButAStaleFileStood) {

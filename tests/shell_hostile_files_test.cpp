@@ -1,7 +1,10 @@
 // Whatever stands at the paths the game reads: a pipe, socket or device
 // reads as a missing file and never blocks; a huge file or a long line
-// costs no more than the game uses of it.
+// costs no more than the game uses of it, and a long line reads as a short
+// one that draws the same label and ends in the same character.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "tests/platform_test_util.h"
 #include "tests/shell_fixture.h"
@@ -87,6 +90,69 @@ TEST(HostileFiles, HugeFilesAreReadNoFurtherThanTheGameUses) {
   PressLoad(*g, p);
   EXPECT_EQ(g->msgLine2, "LOADING");
   EXPECT_EQ(g->worldValues.raw(), saved->worldValues.raw());
+}
+
+struct LongLine {
+  const char* name;
+  std::string line;
+  std::string shortForm;  // at most 1024 characters, read as it stands
+  int off;                // whether its last character is "F"
+};
+
+// The menu labels and the option file's three options that `line` gives
+// as every line of both files, and the menu frame those labels draw.
+struct ReadAs {
+  std::array<std::string, 10> labels;
+  std::vector<uint32_t> frame;
+  std::array<int, 4> options;  // shields, dials, reactive fire, facing
+};
+
+ReadAs ReadLineAsMenuAndOptions(const std::string& line) {
+  ProgramFolder dir;
+  dir.Write("modules/menu.txt", line + "\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+  dir.Write(std::string(kModule1) + "shield.txt",
+            line + "\n" + line + "\n" + line + "\n");
+  HeadlessPlatform p(dir.root());
+  p.OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  p.SetBudget(10, 10000000);
+  p.SetPointer(700, 700);  // in no row
+  auto g = NewGame();
+  ReadMenuFile(*g, p);
+  EXPECT_FALSE(RunScenarioMenuFrame(*g, p));
+  g->menuChoice = 1;
+  ReadOptionFile(*g, p);
+  return {g->menuLabels,
+          p.LastFrame().pixels(),
+          {g->shieldsOff, g->showDials, g->opFireOff, g->facingOff}};
+}
+
+TEST(HostileFiles, ALongLineReadsAsItsShortForm) {
+  const std::string blanks(1100, ' '), high(1100, '\x80');
+  const std::vector<LongLine> cases = {
+      {"blanks then SHIELDS OFF", blanks + "SHIELDS OFF",
+       std::string(1023, ' ') + "F", 1},
+      {"bytes the font skips, then ALPHA", high + "ALPHA", "ALPHA", 0},
+      {"control bytes inside the text",
+       "SHIELDS" + std::string(3000, '\x01') + " OFF", "SHIELDS OFF", 1},
+      {"one character too many", std::string(1024, 'b') + "F",
+       std::string(1023, 'b') + "F", 1},
+      {"a last character the font skips", std::string(2000, 'a') + "F\xE9",
+       std::string(1023, 'a') + "\xE9", 0},
+      {"carriage returns take no place", std::string(1100, '\r') + "OFF", "OFF",
+       1},
+      {"70,000 characters", std::string(70000, 'm'), std::string(1024, 'm'), 0},
+  };
+  for (const LongLine& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadAs got = ReadLineAsMenuAndOptions(c.line);
+    const ReadAs want = ReadLineAsMenuAndOptions(c.shortForm);
+    EXPECT_EQ(want.labels[0], c.shortForm);
+    for (int n = 2; n <= 10; ++n)
+      EXPECT_EQ(got.labels[n - 1], std::to_string(n));
+    EXPECT_TRUE(got.frame == want.frame) << "the labels draw differently";
+    EXPECT_EQ(got.options, want.options);
+    EXPECT_EQ(got.options, (std::array{c.off, c.off, c.off, c.off}));
+  }
 }
 
 }  // namespace
