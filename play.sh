@@ -25,7 +25,7 @@ echo "Building the programs"
 scripts/quiet-build.sh build "skirmish skirmish_solo skirmish_compact" "${options[@]}" ||
   { echo "The build failed (build/build.log has all of it)" >&2; exit 1; }
 echo "Generating the artwork and scenarios"
-scripts/quiet-build.sh build artwork "${options[@]}" ||
+scripts/quiet-build.sh --append build artwork "${options[@]}" ||
   { echo "The generator failed (build/build.log has all of it)" >&2; exit 1; }
 echo "Starting $program (built in $((SECONDS - start)) s)"
 exec "build/bin/$program/$program"
