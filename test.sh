@@ -40,10 +40,23 @@ run_tests() {
   summary="$(grep -E '% tests passed, ' "$log" | tail -1)"
   # Before the summary: a status line per test, the failing ones followed
   # by their output. Only those are kept, without the dots and the test
-  # framework's banners.
-  awk '/% tests passed, / { exit }
+  # framework's banners; a skipped test is named with the reason it gave,
+  # which only ctest's own log of every test's output holds.
+  awk -v last="$dir/Testing/Temporary/LastTest.log" '
+       BEGIN {
+         while ((getline line < last) > 0) {
+           if (line ~ /^\[ RUN      \] /) { name = line; sub(/^\[ RUN +\] /, "", name) }
+           else if (line ~ /: Skipped$/) { skipping = 1; why[name] = "" }
+           else if (line ~ /^\[  SKIPPED \] /) skipping = 0
+           else if (skipping) why[name] = why[name] (why[name] == "" ? "" : " ") line
+         }
+       }
+       /% tests passed, / { exit }
        /^Test project / || /^ *Start +[0-9]+: / || /^$/ { next }
        / Test +#[0-9]+: .* +Passed +[0-9.]+ sec$/ { next }
+       / Test +#[0-9]+: [^ ]+ .*\*\*\*Skipped / {
+         n = $0; sub(/^.* Test +#[0-9]+: /, "", n); sub(/ .*$/, "", n)
+         print "skipped: " n (why[n] == "" ? "" : ": " why[n]); next }
        /^\[(-|=)+\] / || /^Running main\(\) / || /^Note: Google Test filter/ { next }
        /^\[  PASSED  \] / || /listed below:$/ || / FAILED TESTS?$/ { next }
        { gsub(/ \.\.\.+/, " "); print }' "$log"

@@ -14,6 +14,7 @@
 #include "board/board.h"
 #include "platform/headless.h"
 #include "shell/shell.h"
+#include "tests/built_folders.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ struct Scene {
   std::unique_ptr<GameState> g;
 
   Scene() {
-    std::string folder = SKIRMISH_PROGRAM_DIR;
+    std::string folder = game::test::BuiltFolder(game::test::kMainProgram);
     bool complete = true;
     for (const char* n : {"board.PNG", "55x55chits2.PNG", "hextiles.PNG",
                           "55x55ground.PNG", "mbasehex.PNG", "arrow.png"})

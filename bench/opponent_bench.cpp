@@ -11,6 +11,7 @@
 #include "opponent/opponent.h"
 #include "platform/headless.h"
 #include "shell/shell.h"
+#include "tests/built_folders.h"
 #include "tests/opponent_world.h"
 
 namespace {
@@ -36,7 +37,8 @@ class TimedPlatform : public platform::HeadlessPlatform {
 void BM_WholeComputerTurn(benchmark::State& state) {
   auto start = std::make_unique<game::GameState>();
   {
-    platform::HeadlessPlatform probe(SKIRMISH_PROGRAM_DIR);
+    platform::HeadlessPlatform probe(
+        game::test::BuiltFolder(game::test::kMainProgram));
     const bool generated = game::test::LoadGeneratedScenario(
         *start, probe, game::test::Pick::kMostUnits);
     if (!generated) game::test::BuildFixtureWorld(*start);
@@ -52,7 +54,7 @@ void BM_WholeComputerTurn(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto g = std::make_unique<game::GameState>(*start);
-    TimedPlatform p(SKIRMISH_PROGRAM_DIR);
+    TimedPlatform p(game::test::BuiltFolder(game::test::kMainProgram));
     p.SeedRandomGenerator(20240611);
     p.SetBudget(1000000, 1LL << 40);
     drawSampled = hook = 0;

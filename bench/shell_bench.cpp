@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "tests/built_folders.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class TempFolder {
 
 // The generated program folder when it is there (start-up only reads it).
 std::string StartUpFolder(const TempFolder& fallback) {
-  const fs::path built = SKIRMISH_PROGRAM_DIR;
+  const fs::path built = game::test::BuiltFolder(game::test::kMainProgram);
   if (fs::exists(built / "grafix" / "pointer.png")) return built.string();
   return fallback.root();
 }

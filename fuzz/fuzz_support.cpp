@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/built_folders.h"
+
 namespace fuzz {
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ const std::string& ScratchFolder() {
 }
 
 std::string GeneratedFolder() {
-  const fs::path built = SKIRMISH_PROGRAM_DIR;
+  const fs::path built = game::test::BuiltFolder(game::test::kMainProgram);
   if (!fs::exists(built / "grafix" / "pointer.png"))
     Fail("no generated program folder in " + built.string());
   return built.string();

@@ -6,12 +6,12 @@
 # is mapped back. Fails when a check fails or a figure is past its limit.
 #   scripts/measure-idle.sh [program] [--seconds N] [--max-cpu PERCENT]
 #                           [--max-full-cpu PERCENT] [--max-peak-mb MB]
-# The program defaults to build/bin/skirmish, the Release build ./play.sh
-# makes (build it first). Says which packages it
-# is missing, and why each is needed, before installing them.
+# The program defaults to build/bin/skirmish/skirmish, the Release build
+# ./play.sh makes (build it first). Says which packages it is missing, and
+# why each is needed, before installing them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-program="$root/build/bin/skirmish"
+program="$root/build/bin/skirmish/skirmish"
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then program="$(realpath "$1")"; shift; fi
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
 cd "$root"

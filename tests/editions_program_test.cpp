@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-#include "shell_fixture.h"
+#include "tests/built_folders.h"
+#include "tests/shell_fixture.h"
 
 namespace game::shell_test {
 namespace {
@@ -12,10 +13,10 @@ namespace {
 using platform::HeadlessPlatform;
 namespace vk = platform::vk;
 
-// A copy of the built program folder with scenario 1, or nothing when the
-// build has not generated it.
-bool CopyGeneratedFolder(const ProgramFolder& dir) {
-  const fs::path built = SKIRMISH_PROGRAM_DIR;
+// A copy of the program's built folder with scenario 1, or nothing when
+// the build has not generated it.
+bool CopyGeneratedFolder(const char* program, const ProgramFolder& dir) {
+  const fs::path built = test::BuiltFolder(program);
   if (!fs::exists(built / "grafix" / "12c.png") ||
       !fs::exists(built / "modules" / "menu.txt") ||
       !fs::exists(built / kModule1 / "savedata.dat"))
@@ -33,7 +34,8 @@ constexpr int kEndTurnX = 950, kEndTurnY = 750;
 
 TEST(SoloProgram, EndTurnHandsTheBoardToSideBWithoutAComputerTurn) {
   ProgramFolder dir;
-  if (!CopyGeneratedFolder(dir)) GTEST_SKIP() << "no generated program folder";
+  if (!CopyGeneratedFolder(test::kSoloProgram, dir))
+    GTEST_SKIP() << "no generated program folder";
   HeadlessPlatform p(dir.root());
   p.SetBudget(300, 400000000LL);
   auto g = std::make_unique<GameState>(SoloEdition());
@@ -91,7 +93,8 @@ TEST(SoloProgram, EndTurnHandsTheBoardToSideBWithoutAComputerTurn) {
 
 TEST(CompactProgram, PlaysTheFirstWindowThroughTheComputersTurn) {
   ProgramFolder dir;
-  if (!CopyGeneratedFolder(dir)) GTEST_SKIP() << "no generated program folder";
+  if (!CopyGeneratedFolder(test::kCompactProgram, dir))
+    GTEST_SKIP() << "no generated program folder";
   HeadlessPlatform p(dir.root());
   // A jump map would run its own frames until the budget ends the run.
   p.SetBudget(30000, 4000000000LL);

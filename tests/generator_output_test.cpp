@@ -20,13 +20,14 @@
 #include "platform/headless.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "tests/built_folders.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgram = SKIRMISH_PROGRAM_DIR;
+const fs::path kProgram = game::test::BuiltFolder(game::test::kMainProgram);
 
 // Menu choices of the 28 scenario folders, in menu order.
 const std::vector<int> kChoices = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11,

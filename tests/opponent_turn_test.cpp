@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "platform/test_random.h"
 #include "shell/shell.h"
+#include "tests/built_folders.h"
 #include "tests/opponent_world.h"
 
 namespace game {
@@ -300,7 +301,9 @@ TEST(RocketReload, SetsOneRocketByEachLayersOwnIdOnADrawOfOne) {
 // (or the fixture world), with a player who presses Enter now and then.
 class WholeTurn : public ::testing::Test {
  protected:
-  WholeTurn() : g(std::make_unique<GameState>()), p(SKIRMISH_PROGRAM_DIR) {
+  WholeTurn()
+      : g(std::make_unique<GameState>()),
+        p(test::BuiltFolder(test::kMainProgram)) {
     if (!test::LoadGeneratedScenario(*g, p, test::Pick::kFewestUnits))
       test::BuildFixtureWorld(*g);
     ResetGameState(*g);

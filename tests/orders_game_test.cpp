@@ -2,6 +2,7 @@
 // select, move four hexes, attack, END TURN.
 #include "orders_support.h"
 #include "shell/shell.h"
+#include "tests/built_folders.h"
 
 namespace orders_test {
 namespace {
@@ -79,7 +80,8 @@ TEST_F(ScriptedGameTest, SelectMoveAttackEndTurn) {
 // ground and tiles; the pictures are read from the built program folder.
 TEST(GeneratedScenarioGame, SelectMoveFourHexesEndTurn) {
   auto g = std::make_unique<GameState>();
-  platform::HeadlessPlatform p(SKIRMISH_PROGRAM_DIR);
+  platform::HeadlessPlatform p(
+      game::test::BuiltFolder(game::test::kMainProgram));
   p.SetBudget(3000, 200000000);
   p.SeedRandomGenerator(7);
   // Any pause after opportunity fire goes on at once.

@@ -193,7 +193,6 @@ TEST_F(PlatformLoad, PicturesHoldNoMoreThanTheirBudgetOfPixels) {
 }
 
 TEST_F(PlatformLoad, ChunksBesideThePixelsCostNoMemory) {
-  if (platform_test::kSanitized) GTEST_SKIP() << "sets an address-space limit";
   // A 2 x 1 picture after 50 MB of text.
   std::string s = "\x89PNG\r\n\x1a\n";
   std::string ihdr;
@@ -226,7 +225,9 @@ TEST_F(PlatformLoad, ChunksBesideThePixelsCostNoMemory) {
 }
 
 TEST_F(PlatformLoad, RunningOutOfMemoryCostsThePictureNotTheProgram) {
-  if (platform_test::kSanitized) GTEST_SKIP() << "sets an address-space limit";
+  if (platform_test::kSanitized)
+    GTEST_SKIP() << "under the sanitizers an allocation past the address-space "
+                    "limit ends the program instead of failing";
   using Load = platform::Platform::ImageLoad;
   WritePicture("big.png", 4096, 4096);  // 64 MiB decoded
   EXPECT_EXIT(

@@ -62,8 +62,8 @@ inline bool MakeSpecial(const std::string& path, Special kind) {
 constexpr Special kSpecials[] = {Special::kFifo, Special::kSocket,
                                  Special::kDevice};
 
-// Address-space limits starve the sanitizers' shadow memory, so the tests
-// that set one skip under them.
+// Under the sanitizers an allocation past an address-space limit ends the
+// program instead of failing, so a test that needs it to fail skips there.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)

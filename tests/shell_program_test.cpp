@@ -3,6 +3,7 @@
 // and Esc in the menu to leave.
 #include <string>
 
+#include "tests/built_folders.h"
 #include "tests/shell_fixture.h"
 
 namespace game::shell_test {
@@ -69,7 +70,7 @@ TEST(Program, MenuGameSaveLoadQuitAndLeave) {
 
 // The same on a copy of the generated program folder, when it is built.
 TEST(Program, PlaysTheGeneratedScenarios) {
-  const fs::path built = SKIRMISH_PROGRAM_DIR;
+  const fs::path built = test::BuiltFolder(test::kMainProgram);
   if (!fs::exists(built / "grafix" / "pointer.png") ||
       !fs::exists(built / "modules" / "menu.txt") ||
       !fs::exists(built / kModule1 / "savedata.dat"))

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/built_folders.h"
 #include "tests/shell_fixture.h"
 
 namespace game::shell_test {
@@ -42,10 +43,10 @@ constexpr int kKeys[] = {vk::kEnter, vk::kSpace, vk::kLeft, vk::kUp, vk::kRight,
                          vk::kG,     vk::kM,     vk::kN,    vk::kQ,  vk::kR,
                          vk::kW,     vk::kX,     vk::kZ};
 
-// The generated program folder, linked file by file, so that saved games
+// The program's built folder, linked file by file, so that saved games
 // land in the test's own folder. False when the build made none.
-bool LinkGeneratedFolder(const ProgramFolder& dir) {
-  const fs::path built = SKIRMISH_PROGRAM_DIR;
+bool LinkGeneratedFolder(const char* program, const ProgramFolder& dir) {
+  const fs::path built = test::BuiltFolder(program);
   if (!fs::exists(built / "grafix" / "pointer.png") ||
       !fs::exists(built / "modules" / "menu.txt"))
     return false;
@@ -257,9 +258,10 @@ class Soak {
   int lastTurn_ = 0;
 };
 
-void SoakProgram(const Edition& edition, uint32_t seed) {
+void SoakProgram(const char* program, const Edition& edition, uint32_t seed) {
   ProgramFolder dir;
-  if (!LinkGeneratedFolder(dir)) GTEST_SKIP() << "no generated program folder";
+  if (!LinkGeneratedFolder(program, dir))
+    GTEST_SKIP() << "no generated program folder";
   const SoakResult r = Soak(edition, seed).Run(dir.root());
   EXPECT_TRUE(r.saved);
   EXPECT_TRUE(r.loaded);
@@ -270,9 +272,13 @@ void SoakProgram(const Edition& edition, uint32_t seed) {
       r.questions, r.yes);
 }
 
-TEST(Soak, MainProgram) { SoakProgram(MainEdition(), 1); }
-TEST(Soak, TwoPlayerProgram) { SoakProgram(SoloEdition(), 2); }
-TEST(Soak, SingleScreenProgram) { SoakProgram(CompactEdition(), 3); }
+TEST(Soak, MainProgram) { SoakProgram(test::kMainProgram, MainEdition(), 1); }
+TEST(Soak, TwoPlayerProgram) {
+  SoakProgram(test::kSoloProgram, SoloEdition(), 2);
+}
+TEST(Soak, SingleScreenProgram) {
+  SoakProgram(test::kCompactProgram, CompactEdition(), 3);
+}
 
 }  // namespace
 }  // namespace game::shell_test

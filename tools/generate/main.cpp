@@ -1,5 +1,6 @@
-// Writes the program folder beside the programs: grafix/, modules/ and the
-// working scenario in userstuff/. Usage: skirmish_generate <program folder>
+// Writes a program folder's artwork and scenarios: grafix/, modules/ and the
+// working scenario in userstuff/. The build mirrors them into each program's
+// own folder. Usage: skirmish_generate <folder>
 #include <chrono>
 #include <cstdio>
 #include <exception>

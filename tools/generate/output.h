@@ -1,4 +1,5 @@
-// Where the generator writes: the program folder beside the programs.
+// Where the generator writes: the tree of one program folder, which the
+// build mirrors into each program's own.
 #pragma once
 
 #include <cstdint>
