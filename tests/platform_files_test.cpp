@@ -239,7 +239,9 @@ TEST(PlatformFiles, ATextFileReadsLineForLineAsItsBytesInMemory) {
 }
 
 TEST(PlatformFiles, ATextFileIsReadThroughABufferNotWhole) {
-  if (platform_test::kSanitized) GTEST_SKIP() << "sets an address-space limit";
+  if (platform_test::kSanitized)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit "
+                    "this test sets";
   TempDir dir;
   platform::HeadlessPlatform p(dir.path());
   // One line as long as the limit, then a line of its own.
