@@ -123,11 +123,11 @@ class Platform {
 
   // The steps of a safe save, each one virtual so that the headless twin
   // can log them and make them fail.
-  // Takes the folder holding `path` for this process alone while the lock
-  // lives, so that copies of the program saving into one folder take
-  // turns: a save already there is waited for up to kFolderLockWaitMs,
-  // then nullopt. A file system without locks gives one that holds
-  // nothing, and the save goes on as it would alone.
+  // Locks the folder holding `path` while the lock lives, so that copies
+  // of the program saving into one folder take turns: a lock already held
+  // there is waited for up to kFolderLockWaitMs, then nullopt. A file
+  // system without locks gives one that holds nothing, and the save goes
+  // on as it would alone.
   virtual std::optional<FolderLock> LockFolder(std::string_view path);
   static constexpr int kFolderLockWaitMs = 5000;
   // Makes a new file at `path`, never through a link nor into an entry
