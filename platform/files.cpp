@@ -3,12 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "platform/font.h"
@@ -167,6 +170,50 @@ int32_t ReadStream::StreamReadInt32() {
 int ReadStream::ReadByte() {
   if (!Fill()) return 0;
   return buf_[pos_++];
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+namespace {
+
+// The folder holding a host path.
+std::string FolderOf(const std::string& hostPath) {
+  const size_t slash = hostPath.rfind('/');
+  return slash == std::string::npos ? std::string(".")
+                                    : hostPath.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::optional<FolderLock> LockFolderOf(const std::string& hostPath,
+                                       int waitMs) {
+  const int fd =
+      ::open(FolderOf(hostPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  FolderLock lock(fd);
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno == EINTR) continue;
+    // No locks on this file system: there is nothing to wait for.
+    if (errno != EWOULDBLOCK) return FolderLock();
+    if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 WriteStream::WriteStream(std::FILE* file, std::string hostPath)
@@ -331,12 +378,12 @@ bool Platform::RenameFile(std::string_view from, std::string_view to) {
   return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
 }
 
+std::optional<FolderLock> Platform::LockFolder(std::string_view path) {
+  return LockFolderOf(ResolvePath(path), kFolderLockWaitMs);
+}
+
 bool Platform::SyncFolder(std::string_view path) {
-  const std::string target = ResolvePath(path);
-  const size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos
-                                 ? std::string(".")
-                                 : target.substr(0, slash + 1);
+  const std::string folder = FolderOf(ResolvePath(path));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   // EINVAL: a file system that cannot sync a folder; nothing more to do.
@@ -346,7 +393,7 @@ bool Platform::SyncFolder(std::string_view path) {
 }
 
 bool Platform::RemoveFile(std::string_view path) {
-  return std::remove(ResolvePath(path).c_str()) == 0;
+  return ::unlink(ResolvePath(path).c_str()) == 0;
 }
 
 std::string Platform::ResolvePath(std::string_view path) const {

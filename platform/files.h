@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,28 @@ class ReadStream {
   size_t size_ = 0;
   int fd_ = -1;
 };
+
+// An exclusive lock on a folder, held until it is destroyed or the process
+// ends, however it ends. One that holds nothing stands for a file system
+// without locks.
+class FolderLock {
+ public:
+  explicit FolderLock(int fd = -1) : fd_(fd) {}
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// Locks the folder holding `hostPath` against every other lock on it, in
+// this process or another, waiting up to waitMs for a holder to let go:
+// nullopt if the wait runs out or the folder cannot be opened.
+std::optional<FolderLock> LockFolderOf(const std::string& hostPath, int waitMs);
 
 class WriteStream {
  public:

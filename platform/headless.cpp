@@ -288,13 +288,27 @@ bool HeadlessPlatform::FailsNow(FileStep::Kind kind) {
   return true;
 }
 
+void HeadlessPlatform::Logged(FileStep step) {
+  fileSteps_.push_back(step);
+  if (stepHook_) stepHook_(step);
+}
+
+std::optional<FolderLock> HeadlessPlatform::LockFolder(std::string_view path) {
+  FileStep step{FileStep::kLock, ResolvePath(path), {}, 0, false};
+  std::optional<FolderLock> lock;
+  if (!FailsNow(step.kind)) lock = LockFolderOf(step.path, lockWaitMs_);
+  step.ok = lock.has_value();
+  Logged(std::move(step));
+  return lock;
+}
+
 std::optional<WriteStream> HeadlessPlatform::CreateFileForWriting(
     std::string_view path) {
   FileStep step{FileStep::kCreate, ResolvePath(path), {}, 0, false};
   std::optional<WriteStream> s;
   if (!FailsNow(step.kind)) s = Platform::CreateFileForWriting(path);
   step.ok = s.has_value();
-  fileSteps_.push_back(std::move(step));
+  Logged(std::move(step));
   return s;
 }
 
@@ -302,23 +316,26 @@ bool HeadlessPlatform::SyncFile(WriteStream& stream) {
   FileStep step{
       FileStep::kSync, stream.hostPath(), {}, stream.bytesWritten(), false};
   step.ok = !FailsNow(step.kind) && Platform::SyncFile(stream);
-  fileSteps_.push_back(std::move(step));
-  return fileSteps_.back().ok;
+  const bool ok = step.ok;
+  Logged(std::move(step));
+  return ok;
 }
 
 bool HeadlessPlatform::RenameFile(std::string_view from, std::string_view to) {
   FileStep step{FileStep::kRename, ResolvePath(from), ResolvePath(to), 0,
                 false};
   step.ok = !FailsNow(step.kind) && Platform::RenameFile(from, to);
-  fileSteps_.push_back(std::move(step));
-  return fileSteps_.back().ok;
+  const bool ok = step.ok;
+  Logged(std::move(step));
+  return ok;
 }
 
 bool HeadlessPlatform::SyncFolder(std::string_view path) {
   FileStep step{FileStep::kFolderSync, ResolvePath(path), {}, 0, false};
   step.ok = !FailsNow(step.kind) && Platform::SyncFolder(path);
-  fileSteps_.push_back(std::move(step));
-  return fileSteps_.back().ok;
+  const bool ok = step.ok;
+  Logged(std::move(step));
+  return ok;
 }
 
 }  // namespace platform

@@ -33,7 +33,7 @@ inline std::ostream& operator<<(std::ostream& os, const PlacedText& t) {
 // One step of a safe save on the headless platform: what was done, to
 // which file (host paths), and whether it worked.
 struct FileStep {
-  enum Kind { kCreate, kSync, kRename, kFolderSync };
+  enum Kind { kLock, kCreate, kSync, kRename, kFolderSync };
   Kind kind = kCreate;
   std::string path;
   std::string to;    // the new name of a rename
@@ -65,6 +65,7 @@ class HeadlessPlatform : public Platform {
   [[noreturn]] void EndProgram() override;
 
   // The file steps of a save are done for real and logged.
+  std::optional<FolderLock> LockFolder(std::string_view path) override;
   std::optional<WriteStream> CreateFileForWriting(
       std::string_view path) override;
   bool SyncFile(WriteStream& stream) override;
@@ -73,6 +74,13 @@ class HeadlessPlatform : public Platform {
   const std::vector<FileStep>& FileSteps() const { return fileSteps_; }
   // The next step of this kind fails without touching the disk.
   void FailNextFileStep(FileStep::Kind kind) { failNext_.push_back(kind); }
+  // Called after every step is logged, with the step: a test may act
+  // between two steps (another copy's save, a crash).
+  void SetFileStepHook(std::function<void(const FileStep&)> hook) {
+    stepHook_ = std::move(hook);
+  }
+  // How long LockFolder waits for another holder to let go.
+  void SetFolderLockWait(int ms) { lockWaitMs_ = ms; }
 
   // Script: events take effect when the given number of frames has been
   // presented (frame 0 = before the first present).
@@ -145,10 +153,14 @@ class HeadlessPlatform : public Platform {
   void AddEvent(Event e);
   // True (and the failure used up) when a step of this kind is to fail.
   bool FailsNow(FileStep::Kind kind);
+  // Logs the step and calls the step hook.
+  void Logged(FileStep step);
 
   std::vector<Event> events_;
   std::vector<FileStep> fileSteps_;
   std::vector<FileStep::Kind> failNext_;
+  std::function<void(const FileStep&)> stepHook_;
+  int lockWaitMs_ = kFolderLockWaitMs;
   std::function<void(HeadlessPlatform&, int)> hook_;
   int framesPresented_ = 0;
   int maxFrames_ = 100000;

@@ -123,6 +123,13 @@ class Platform {
 
   // The steps of a safe save, each one virtual so that the headless twin
   // can log them and make them fail.
+  // Locks the folder holding `path` while the lock lives, so that copies
+  // of the program saving into one folder take turns: a lock already held
+  // there is waited for up to kFolderLockWaitMs, then nullopt. A file
+  // system without locks gives one that holds nothing, and the save goes
+  // on as it would alone.
+  virtual std::optional<FolderLock> LockFolder(std::string_view path);
+  static constexpr int kFolderLockWaitMs = 5000;
   // Makes a new file at `path`, never through a link nor into an entry
   // already there: a regular file there (a stale one of our own) is
   // removed first, anything else makes it fail.
@@ -136,6 +143,8 @@ class Platform {
   // Forces the entries of the folder holding `path` onto the disk, so a
   // power cut cannot bring an old entry back.
   virtual bool SyncFolder(std::string_view path);
+  // Removes the entry at `path` itself: never a folder, nor what a link
+  // there points to.
   bool RemoveFile(std::string_view path);
   // Game path to a host path: "\" becomes "/", relative to the program
   // folder, exact case first, then case-insensitive per component.

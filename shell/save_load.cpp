@@ -13,18 +13,22 @@ void HandleSaveButton(GameState& g, Platform& p) {
   const std::string partial = folder + "save.dat.tmp";
   // The new file replaces the old one only once it is complete and on the
   // disk, so neither a failed save nor a power cut costs the player the
-  // game saved before. The partial file is made afresh, never through a
-  // link left at its name.
-  auto s = p.CreateFileForWriting(partial);
+  // game saved before. Another copy of the program saving here waits its
+  // turn, so each renames only the partial file it wrote itself. Whatever
+  // a crash or a user left at the partial name goes first (the entry, not
+  // what a link there points to); a folder there fails the save.
   SaveWindow(g);
   bool saved = false;
-  if (s) {
-    WriteBattlefield(g, *s);
-    const bool synced = p.SyncFile(*s);
-    const bool closed = s->StreamClose();
-    const bool renamed = synced && closed && p.RenameFile(partial, path);
-    if (!renamed) p.RemoveFile(partial);
-    saved = renamed && p.SyncFolder(path);
+  if (const auto lock = p.LockFolder(path)) {
+    p.RemoveFile(partial);
+    if (auto s = p.CreateFileForWriting(partial)) {
+      WriteBattlefield(g, *s);
+      const bool synced = p.SyncFile(*s);
+      const bool closed = s->StreamClose();
+      const bool renamed = synced && closed && p.RenameFile(partial, path);
+      if (!renamed) p.RemoveFile(partial);
+      saved = renamed && p.SyncFolder(path);
+    }
   }
   g.saveTimer = 0;
   SetMessage(g, "GAME SAVE", saved ? "SAVEING" : "SAVE FAILED", "", "", "");

@@ -1,9 +1,11 @@
 // Streams, text lines, 32-bit integers, file operations and game paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/headless.h"
 #include "platform/text.h"
@@ -298,6 +300,60 @@ TEST(PlatformFiles, ANewFileIsMadeOnlyWhereNothingButAStaleFileStood) {
   EXPECT_EQ(static_cast<mode_t>(
                 std::filesystem::status(dir / "mode.tmp").permissions()),
             0666 & ~mask);
+}
+
+// Removing takes the entry itself: a link, never what it points to, and
+// never a folder.
+TEST(PlatformFiles, RemovingAnEntryNeverReachesPastItNorTakesAFolder) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  Touch(dir / "elsewhere", "keep");
+  std::filesystem::create_symlink(dir / "elsewhere", dir / "link");
+  std::filesystem::create_symlink(dir / "nothing", dir / "dangling");
+  ASSERT_TRUE(
+      platform_test::MakeSpecial(dir / "fifo", platform_test::Special::kFifo));
+  ASSERT_TRUE(platform_test::MakeSpecial(dir / "socket",
+                                         platform_test::Special::kSocket));
+  for (const char* name : {"link", "dangling", "fifo", "socket"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(p.RemoveFile(name));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(dir / name)));
+  }
+  EXPECT_EQ(p.OpenFileForReading("elsewhere")->StreamReadLine(), "keep");
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(p.RemoveFile("folder"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+}
+
+// A folder lock keeps every other lock on that folder out, in this process
+// as in another, until it ends; other folders stay free.
+TEST(PlatformFiles, AFolderLockKeepsOtherLocksWaitingUntilItEnds) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "sub");
+  const std::string inDir = dir / "a.dat", inSub = dir / "sub/a.dat";
+  auto first = platform::LockFolderOf(inDir, 0);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_TRUE(first->held());
+  EXPECT_FALSE(platform::LockFolderOf(dir / "b.dat", 0).has_value());
+  EXPECT_FALSE(platform::LockFolderOf(inDir, 30).has_value());
+  EXPECT_TRUE(platform::LockFolderOf(inSub, 0).has_value());
+  EXPECT_FALSE(platform::LockFolderOf(dir / "nofolder/a.dat", 0).has_value());
+  EXPECT_EXIT(std::exit(platform::LockFolderOf(inDir, 0) ? 1 : 0),
+              ::testing::ExitedWithCode(0), "")
+      << "another process waits too";
+
+  // A lock waited for is had once its holder lets go.
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    first.reset();
+  });
+  auto second = platform::LockFolderOf(inDir, 10000);
+  letGo.join();
+  ASSERT_TRUE(second.has_value());
+  EXPECT_TRUE(second->held());
+  second.reset();
+  EXPECT_TRUE(platform::LockFolderOf(inDir, 0).has_value());
 }
 
 TEST(PlatformFiles, GamePathsResolveInTheProgramFolderExactCaseFirst) {

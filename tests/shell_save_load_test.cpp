@@ -1,19 +1,25 @@
 // SAVE and LOAD: the file byte for byte, the game after a load, and a
 // failed save or an unusable saved game that must cost the player nothing.
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "editions/editions.h"
 #include "platform/test_random.h"
+#include "tests/platform_test_util.h"
 #include "tests/shell_fixture.h"
 
 namespace game::shell_test {
@@ -160,7 +166,7 @@ TEST(SaveLoad, FailedSaveKeepsTheGameSavedBefore) {
     const std::string before = rig.dir.Read(kSavePath);
     const std::string partial = rig.dir.Host(kSavePath + ".tmp");
     if (diskFull)
-      fs::create_symlink("/dev/full", partial);
+      rig.p.FailNextFileStep(platform::FileStep::kSync);
     else
       fs::create_directory(partial);
     rig.g->viewMap(0, 0, slot::unitId) = 5;
@@ -242,28 +248,56 @@ int FailedAsItShould(SaveRig& rig, const std::string& before) {
   return 0;
 }
 
+// Whatever a crash or a user left at the partial name is removed, the
+// entry itself: the save goes on and what a link pointed to is untouched.
 TEST(SaveLoad, SaveNeverWritesThroughALinkAtItsPartialName) {
-  SaveRig rig;
-  rig.PressSave();
-  const std::string before = rig.dir.Read(kSavePath);
-  rig.dir.Write("elsewhere.dat", "keep");
-  const std::string partial = rig.dir.Host(kSavePath + ".tmp");
-  fs::create_symlink(rig.dir.Host("elsewhere.dat"), partial);
-  rig.g->viewMap(0, 0, slot::unitId) = 5;
-  rig.PressSave();
-  EXPECT_EQ(rig.g->msgLine2, "SAVE FAILED");
-  EXPECT_EQ(rig.dir.Read("elsewhere.dat"), "keep");
-  EXPECT_EQ(rig.dir.Read(kSavePath), before);
-  EXPECT_FALSE(fs::is_symlink(rig.dir.Host(kSavePath)));
-  EXPECT_TRUE(fs::is_symlink(partial));
-
-  // A stale partial file of an earlier save is replaced.
-  fs::remove(partial);
-  rig.dir.Write(kSavePath + ".tmp", "stale");
-  rig.PressSave();
-  EXPECT_EQ(rig.g->msgLine2, "SAVEING");
-  EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
-  EXPECT_EQ(rig.dir.Read(kSavePath), BattlefieldBytes(*rig.g));
+  using platform_test::Special;
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"link",
+       [](const std::string& at) {
+         fs::create_symlink(fs::path(at).parent_path() / "elsewhere.dat", at);
+         return true;
+       }},
+      {"dangling link",
+       [](const std::string& at) {
+         fs::create_symlink(fs::path(at).parent_path() / "nothing.dat", at);
+         return true;
+       }},
+      {"pipe",
+       [](const std::string& at) {
+         return platform_test::MakeSpecial(at, Special::kFifo);
+       }},
+      {"socket",
+       [](const std::string& at) {
+         return platform_test::MakeSpecial(at, Special::kSocket);
+       }},
+      {"stale file",
+       [](const std::string& at) {
+         std::ofstream(at, std::ios::binary) << "stale";
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveRig rig;
+    rig.PressSave();
+    const std::string elsewhere = std::string(kModule1) + "elsewhere.dat";
+    rig.dir.Write(elsewhere, "keep");
+    ASSERT_TRUE(c.make(rig.dir.Host(kSavePath + ".tmp")));
+    rig.g->viewMap(0, 0, slot::unitId) = 5;
+    rig.PressSave();
+    EXPECT_EQ(rig.g->msgLine2, "SAVEING");
+    EXPECT_EQ(rig.dir.Read(elsewhere), "keep");
+    EXPECT_FALSE(rig.dir.Exists(std::string(kModule1) + "nothing.dat"));
+    EXPECT_FALSE(fs::is_symlink(rig.dir.Host(kSavePath)));
+    EXPECT_FALSE(
+        fs::exists(fs::symlink_status(rig.dir.Host(kSavePath + ".tmp"))));
+    EXPECT_TRUE(rig.dir.Read(kSavePath) == BattlefieldBytes(*rig.g));
+  }
 }
 
 TEST(SaveLoad, SaveSyncsBeforeItRenamesAndTheFolderAfter) {
@@ -274,15 +308,17 @@ TEST(SaveLoad, SaveSyncsBeforeItRenamesAndTheFolderAfter) {
     std::vector<Step::Kind> steps;
     bool replaced;  // the new file took the old one's place
   };
-  const Step::Kind kCreate = Step::kCreate, kSync = Step::kSync,
-                   kRename = Step::kRename, kFolder = Step::kFolderSync;
+  const Step::Kind kLock = Step::kLock, kCreate = Step::kCreate,
+                   kSync = Step::kSync, kRename = Step::kRename,
+                   kFolder = Step::kFolderSync;
   // clang-format off
   const Case cases[] = {
-      {"all well", std::nullopt, {kCreate, kSync, kRename, kFolder}, true},
-      {"create", kCreate, {kCreate}, false},
-      {"sync", kSync, {kCreate, kSync}, false},
-      {"rename", kRename, {kCreate, kSync, kRename}, false},
-      {"folder sync", kFolder, {kCreate, kSync, kRename, kFolder}, true},
+      {"all well", std::nullopt, {kLock, kCreate, kSync, kRename, kFolder}, true},
+      {"lock", kLock, {kLock}, false},
+      {"create", kCreate, {kLock, kCreate}, false},
+      {"sync", kSync, {kLock, kCreate, kSync}, false},
+      {"rename", kRename, {kLock, kCreate, kSync, kRename}, false},
+      {"folder sync", kFolder, {kLock, kCreate, kSync, kRename, kFolder}, true},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -303,23 +339,138 @@ TEST(SaveLoad, SaveSyncsBeforeItRenamesAndTheFolderAfter) {
     for (size_t i = 0; i < log.size(); ++i)
       EXPECT_EQ(log[i].ok, !(c.fails && i + 1 == log.size())) << i;
     const std::string partial = rig.dir.Host(kSavePath + ".tmp");
-    EXPECT_EQ(log[0].path, partial);
+    // The folder of the saved game is locked, for the whole save.
+    EXPECT_EQ(log[0].path, rig.dir.Host(kSavePath));
     if (log.size() > 1) {
-      // Every byte was written before the sync.
       EXPECT_EQ(log[1].path, partial);
-      EXPECT_EQ(log[1].bytes, 4293700u);
     }
     if (log.size() > 2) {
+      // Every byte was written before the sync.
       EXPECT_EQ(log[2].path, partial);
-      EXPECT_EQ(log[2].to, rig.dir.Host(kSavePath));
+      EXPECT_EQ(log[2].bytes, 4293700u);
     }
     if (log.size() > 3) {
-      EXPECT_EQ(log[3].path, rig.dir.Host(kSavePath));
+      EXPECT_EQ(log[3].path, partial);
+      EXPECT_EQ(log[3].to, rig.dir.Host(kSavePath));
+    }
+    if (log.size() > 4) {
+      EXPECT_EQ(log[4].path, rig.dir.Host(kSavePath));
     }
     EXPECT_EQ(rig.g->msgLine2, c.fails ? "SAVE FAILED" : "SAVEING");
     EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
     EXPECT_EQ(rig.dir.Read(kSavePath) == before, !c.replaced);
   }
+}
+
+// Another copy of the program, on the same program folder as `rig`, with a
+// game of its own.
+struct OtherCopy {
+  HeadlessPlatform p;
+  std::unique_ptr<GameState> g = std::make_unique<GameState>(MainEdition());
+  explicit OtherCopy(const SaveRig& rig) : p(rig.dir.root()) {
+    p.SetBudget(10, 10000000);
+    g->menuChoice = 1;
+    StartScenario(*g, p);
+    FillPattern(*g, 2);
+  }
+  void PressSave() {
+    p.SetPointer(1000, 720);
+    p.ReleaseOnNextWait(1);
+    HandleSaveButton(*g, p);
+  }
+};
+
+// Whether each file step logged so far went well.
+std::vector<bool> StepsOk(const HeadlessPlatform& p) {
+  std::vector<bool> ok;
+  for (const platform::FileStep& step : p.FileSteps()) ok.push_back(step.ok);
+  return ok;
+}
+
+// The other copy presses SAVE while this one's save stands after its
+// `step`: it waits its turn (or gives up), and never takes this one's
+// partial file for its own nor removes it.
+TEST(SaveLoad, TwoCopiesSavingIntoOneFolderTakeTurns) {
+  using Step = platform::FileStep;
+  {
+    SCOPED_TRACE("the other cannot wait long enough");
+    SaveRig rig;
+    OtherCopy other(rig);
+    other.p.SetFolderLockWait(0);
+    const std::string partial = rig.dir.Host(kSavePath + ".tmp");
+    bool pressed = false, partialKept = false;
+    rig.p.SetFileStepHook([&](const Step& step) {
+      if (step.kind != Step::kCreate || std::exchange(pressed, true)) return;
+      other.PressSave();
+      partialKept = fs::exists(partial) && fs::is_empty(partial);
+    });
+    rig.PressSave();
+    EXPECT_EQ(other.g->msgLine2, "SAVE FAILED");
+    EXPECT_EQ(StepsOk(other.p), std::vector<bool>{false}) << "the lock only";
+    EXPECT_TRUE(partialKept);
+    EXPECT_EQ(rig.g->msgLine2, "SAVEING");
+    EXPECT_TRUE(rig.dir.Read(kSavePath) == BattlefieldBytes(*rig.g));
+
+    // Once the first is done, the other's SAVE goes through.
+    other.PressSave();
+    EXPECT_EQ(other.g->msgLine2, "SAVEING");
+    EXPECT_TRUE(rig.dir.Read(kSavePath) == BattlefieldBytes(*other.g));
+  }
+  {
+    SCOPED_TRACE("the other waits");
+    SaveRig rig;
+    OtherCopy other(rig);
+    std::thread pressing;
+    // Just before the rename: the partial file is whole, and the other's
+    // save would take it for its own if nothing kept them apart.
+    rig.p.SetFileStepHook([&](const Step& step) {
+      if (step.kind != Step::kSync || pressing.joinable()) return;
+      pressing = std::thread([&] { other.PressSave(); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    rig.PressSave();
+    pressing.join();
+    EXPECT_EQ(rig.g->msgLine2, "SAVEING");
+    EXPECT_EQ(other.g->msgLine2, "SAVEING");
+    EXPECT_EQ(StepsOk(other.p), std::vector<bool>(5, true));
+    EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
+    EXPECT_TRUE(rig.dir.Read(kSavePath) == BattlefieldBytes(*other.g));
+  }
+}
+
+// A copy that dies in the middle of its save leaves its partial file and
+// the old saved game; the next save in the folder does not wait for the
+// dead copy, and removes the partial file.
+TEST(SaveLoad, ACrashedSaveLeavesOnePartialFileThatTheNextSaveRemoves) {
+  using Step = platform::FileStep;
+  SaveRig rig;
+  rig.PressSave();
+  const std::string before = rig.dir.Read(kSavePath);
+  for (Step::Kind diesAfter : {Step::kSync, Step::kCreate}) {
+    const int status = InChild([&] {
+      rig.p.SetFileStepHook([&](const Step& step) {
+        if (step.kind == diesAfter) ::raise(SIGKILL);
+      });
+      rig.g->viewMap(0, 0, slot::unitId) = 9;
+      rig.PressSave();
+      return 0;
+    });
+    ASSERT_EQ(status, -1) << "the copy was to die mid-save";
+  }
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(rig.dir.Host(kModule1)))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"save.dat", "save.dat.tmp",
+                                             "savedata.dat"}));
+  EXPECT_TRUE(rig.dir.Read(kSavePath) == before);
+
+  rig.p.SetFolderLockWait(0);
+  rig.g->viewMap(0, 0, slot::unitId) = 5;
+  rig.PressSave();
+  EXPECT_EQ(rig.g->msgLine2, "SAVEING");
+  EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
+  EXPECT_TRUE(rig.dir.Read(kSavePath) == BattlefieldBytes(*rig.g));
 }
 
 TEST(SaveLoad, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
