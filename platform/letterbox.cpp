@@ -97,6 +97,11 @@ PixelPoint FrameToScreen(const Letterbox& box, int x, int y) {
               static_cast<double>(static_cast<float>(y) * box.scale) + box.y)};
 }
 
+PixelPoint ClampToFrame(PixelPoint at, int frameW, int frameH) {
+  return {std::clamp(at.x, 0, std::max(frameW - 1, 0)),
+          std::clamp(at.y, 0, std::max(frameH - 1, 0))};
+}
+
 // Each screen pixel's centre sampled between its two nearest frame pixels,
 // the blend steepened by the scale: that gives every screen pixel the
 // frame pixels' shares of its area. Shrinking falls back to a plain blend.

@@ -19,9 +19,12 @@ struct PixelPoint {
 };
 
 Letterbox FitFrame(int frameW, int frameH, int screenW, int screenH);
-// Over the bars the result lies outside the frame; the caller clamps.
+// Over the bars the result lies outside the frame; see ClampToFrame.
 PixelPoint ScreenToFrame(const Letterbox& box, int x, int y);
 PixelPoint FrameToScreen(const Letterbox& box, int x, int y);
+// A point outside the frame (the pointer over the bars) moved to the
+// frame's nearest edge pixel: the frame has no pixels there.
+PixelPoint ClampToFrame(PixelPoint at, int frameW, int frameH);
 
 // Scales frames into a screen buffer of 32-bit 0x..RRGGBB pixels. Each
 // screen pixel takes the frame pixels it covers by their share of it, so a

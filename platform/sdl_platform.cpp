@@ -395,15 +395,11 @@ class SdlPlatform : public Platform {
   }
 
   void SetPointerFromEvent(int x, int y) {
-    if (scaledShown_) {
-      const PixelPoint at = ScreenToFrame(scaler_.box(), x, y);
-      x = at.x;
-      y = at.y;
-    }
-    // Outside the frame (the bars of a wider screen) the pointer stays on
-    // its edge.
-    pointerX_ = x < 0 ? 0 : (x >= frameW_ ? frameW_ - 1 : x);
-    pointerY_ = y < 0 ? 0 : (y >= frameH_ ? frameH_ - 1 : y);
+    PixelPoint at{x, y};
+    if (scaledShown_) at = ScreenToFrame(scaler_.box(), x, y);
+    at = ClampToFrame(at, frameW_, frameH_);
+    pointerX_ = at.x;
+    pointerY_ = at.y;
   }
 
   static uint64_t NowNs() {

@@ -46,6 +46,71 @@ TEST(Letterbox, FitsAsTheRendererLogicalSizeDid) {
   }
 }
 
+// A spare pixel that does not split in two goes to the right (lower) bar,
+// and a size that does not scale evenly is floored: SDL 2.26's logical
+// size, read back from where its software renderer drew the frame.
+TEST(Letterbox, OddBarsAreRoundedAsTheRendererDid) {
+  struct Case {
+    int screenW, screenH;
+    int x, y, w, h;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1025, 768,  0,   0,  1024, 768},
+      {1367, 768,  171, 0,  1024, 768},
+      {1919, 1080, 239, 0,  1440, 1080},
+      {1921, 1080, 240, 0,  1440, 1080},
+      {1920, 1081, 239, 0,  1441, 1081},
+      {1920, 1079, 241, 0,  1438, 1079},
+      {1280, 1023, 0,   31, 1280, 960},
+      {1280, 1025, 0,   32, 1280, 960},
+      {1281, 1024, 0,   32, 1281, 960},
+      {1279, 1024, 0,   32, 1279, 959},
+      {1023, 768,  0,   0,  1023, 767},   // shrunk
+      {1024, 601,  111, 0,  801,  601},
+      {801,  600,  0,   0,  800,  600},
+      {800,  601,  0,   0,  800,  600},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screenW << "x" << c.screenH);
+    const Letterbox box = FitFrame(1024, 768, c.screenW, c.screenH);
+    EXPECT_EQ(box.x, c.x);
+    EXPECT_EQ(box.y, c.y);
+    EXPECT_EQ(box.w, c.w);
+    EXPECT_EQ(box.h, c.h);
+  }
+}
+
+TEST(Letterbox, PointerOverTheBarsStaysOnTheFramesEdge) {
+  struct Case {
+    int screenW, screenH, x, y, frameX, frameY;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1920, 1080, 1700, 500,  1023, 355},  // right bar
+      {1920, 1080, 1919, 1079, 1023, 767},  // its far corner
+      {1920, 1080, 10,   500,  0,    355},  // left bar
+      {1920, 1080, 5000, -40,  1023, 0},    // past the screen
+      {1280, 1024, 640,  1000, 512,  767},  // lower bar
+      {1280, 1024, 640,  3,    512,  0},    // upper bar
+      {1280, 1024, 0,    0,    0,    0},
+      {1024, 768,  1024, 768,  1023, 767},  // a window: one past the edge
+      {1024, 768,  -1,   -1,   0,    0},
+      {1024, 768,  1023, 0,    1023, 0},    // on the frame: unchanged
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screenW << "x" << c.screenH << " ("
+                                    << c.x << "," << c.y << ")");
+    const Letterbox box = FitFrame(1024, 768, c.screenW, c.screenH);
+    const platform::PixelPoint at = platform::ClampToFrame(
+        platform::ScreenToFrame(box, c.x, c.y), 1024, 768);
+    EXPECT_EQ(at.x, c.frameX);
+    EXPECT_EQ(at.y, c.frameY);
+  }
+}
+
 TEST(Letterbox, PointerMapsBothWaysAsSdlDid) {
   struct Case {
     int screenW, screenH;
