@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -235,8 +236,70 @@ TEST_F(Scaler, EachScreenPixelTakesTheShareItCovers) {
   }
 }
 
+// A box filter along one axis: screen pixel i covers the frame's
+// [i * frame / screen, (i + 1) * frame / screen), and takes each frame
+// pixel by the share of that it overlaps.
+struct AreaTaps {
+  int first;
+  std::vector<double> weights;
+};
+std::vector<AreaTaps> AreaFilter(int screen, int frame) {
+  std::vector<AreaTaps> taps;
+  const double step = static_cast<double>(frame) / screen;
+  for (int i = 0; i < screen; ++i) {
+    const double from = i * step, to = std::min((i + 1) * step, 1.0 * frame);
+    AreaTaps t{static_cast<int>(from), {}};
+    for (int k = t.first; k < to; ++k)
+      t.weights.push_back((std::min(k + 1.0, to) - std::max(k + 0.0, from)) /
+                          step);
+    taps.push_back(t);
+  }
+  return taps;
+}
+
+// On a screen smaller than the frame each screen pixel is the mean of the
+// frame area it covers, rounded, to within a level however busy the frame.
+TEST_F(Scaler, ShrunkPixelsAreTheMeanOfTheAreaTheyCover) {
+  for (auto [w, h] :
+       {std::pair{800, 600}, std::pair{1024, 600}, std::pair{640, 480},
+        std::pair{1023, 768}, std::pair{300, 200}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    const std::vector<uint32_t> screen = Fresh(w, h);
+    const Letterbox box = FitFrame(kW, kH, w, h);
+    const std::vector<AreaTaps> across = AreaFilter(box.w, kW);
+    const std::vector<AreaTaps> down = AreaFilter(box.h, kH);
+    std::vector<double> wide(static_cast<size_t>(box.w) * kH);
+    long worst = 0;
+    for (int shift : {0, 8, 16}) {
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < box.w; ++x) {
+          const AreaTaps& t = across[static_cast<size_t>(x)];
+          double sum = 0;
+          for (size_t k = 0; k < t.weights.size(); ++k)
+            sum += t.weights[k] * (Row(y)[t.first + k] >> shift & 0xFF);
+          wide[static_cast<size_t>(y) * box.w + x] = sum;
+        }
+      for (int y = 0; y < box.h; ++y) {
+        const AreaTaps& t = down[static_cast<size_t>(y)];
+        for (int x = 0; x < box.w; ++x) {
+          double want = 0;
+          for (size_t k = 0; k < t.weights.size(); ++k)
+            want += t.weights[k] *
+                    wide[(t.first + k) * static_cast<size_t>(box.w) + x];
+          const long got =
+              screen[static_cast<size_t>(box.y + y) * w + box.x + x] >> shift &
+              0xFF;
+          worst = std::max(worst, std::abs(got - std::lround(want)));
+        }
+      }
+    }
+    EXPECT_LE(worst, 1);
+  }
+}
+
 TEST_F(Scaler, OnlyChangedRowsAreRedrawnAndMatchAFreshScale) {
-  for (auto [w, h] : {std::pair{1280, 1024}, std::pair{1920, 1080}}) {
+  for (auto [w, h] :
+       {std::pair{1280, 1024}, std::pair{1920, 1080}, std::pair{800, 600}}) {
     SCOPED_TRACE(testing::Message() << w << "x" << h);
     FrameScaler s;
     s.Fit(kW, kH, w, h);
