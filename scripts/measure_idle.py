@@ -132,9 +132,9 @@ STALL = 1.5  # a gap of more than this many frames is a stall
 
 def judge_rhythm(stamps, period=PERIOD_NS):
     """Frame times (ns) split at each stall, each run judged against its own
-    rhythm (its earliest frame sets the phase). Returns the steady frames a
-    second, every frame's lateness against its run's rhythm in ms (sorted),
-    the count of stalls and the longest in ms."""
+    rhythm (its earliest frame sets the phase). Returns the frames a second
+    between stalls, every frame's lateness against its run's rhythm in ms
+    (sorted), the count of stalls and the longest in ms."""
     runs, stalls = [], []
     for k, t in enumerate(stamps):
         if k and t - stamps[k - 1] <= STALL * period:
@@ -143,13 +143,15 @@ def judge_rhythm(stamps, period=PERIOD_NS):
         if k:
             stalls.append(t - stamps[k - 1])
         runs.append([t])
-    late, frames, span = [], 0, 0
+    late, gaps = [], []
     for run in runs:
         phase = min(t - k * period for k, t in enumerate(run))
         late += [(t - k * period - phase) / 1e6 for k, t in enumerate(run)]
-        frames += len(run) - 1
-        span += run[-1] - run[0]
-    return {"rate": frames * 1e9 / span if span else 0.0,
+        gaps += [b - a for a, b in zip(run, run[1:])]
+    # The median gap: a frame shown late and the next one early (a stall
+    # after which the rhythm went on) leave it as it is.
+    gaps.sort()
+    return {"rate": 1e9 / gaps[len(gaps) // 2] if gaps else 0.0,
             "late": sorted(late) or [float("inf")],
             "stalls": len(stalls),
             "longest": max(stalls, default=0) / 1e6}
@@ -185,11 +187,15 @@ def self_check():
 
     one_late = frames(480)
     one_late[200] += 0.4 * PERIOD_NS  # late, yet the rhythm is kept
+    late_stalls = frames(480)
+    for k in range(40, 480, 90):  # a stall, then the rhythm as it was
+        late_stalls[k] += 1.1 * PERIOD_NS
     cases = [
         ("steady", frames(480), True, 0),
         ("one stall, then a new phase", frames(480, stall_at={100}), True, 1),
         ("three stalls", frames(480, stall_at={50, 200, 420}), True, 3),
         ("one frame 7 ms late, no stall", one_late, True, 0),
+        ("five stalls, each rhythm kept", late_stalls, True, 5),
         ("57 frames a second", frames(456, period=1e9 / 57), False, 0),
         ("every fifth frame 3 ms late", frames(480, late=0.2), False, 0),
     ]
