@@ -143,6 +143,7 @@ void BM_FullScreenScale(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullScreenScale)
+    ->Args({800, 600, 1})
     ->Args({1280, 1024, 1})
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 0})

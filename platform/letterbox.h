@@ -4,6 +4,7 @@
 // to the pixel, so clicks land where they always have.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,16 +20,20 @@ struct PixelPoint {
 };
 
 Letterbox FitFrame(int frameW, int frameH, int screenW, int screenH);
-// Over the bars the result lies outside the frame; the caller clamps.
+// Over the bars the result lies outside the frame; see ClampToFrame.
 PixelPoint ScreenToFrame(const Letterbox& box, int x, int y);
 PixelPoint FrameToScreen(const Letterbox& box, int x, int y);
+// A point outside the frame (the pointer over the bars) moved to the
+// frame's nearest edge pixel: the frame has no pixels there.
+PixelPoint ClampToFrame(PixelPoint at, int frameW, int frameH);
 
 // Scales frames into a screen buffer of 32-bit 0x..RRGGBB pixels. Each
-// screen pixel takes the frame pixels it covers by their share of it, so a
-// frame pixel keeps its size to within one screen pixel and only the edges
-// between pixels are blended. Only the screen rows whose frame rows changed
-// since the last frame are written; the bars are drawn on the first frame
-// after Fit or Redraw.
+// screen pixel takes the frame pixels it covers by their share of it: on a
+// larger screen a frame pixel keeps its size to within one screen pixel and
+// only the edges between pixels are blended; on a smaller one each screen
+// pixel is the mean of the frame area it covers. Only the screen rows whose
+// frame rows changed since the last frame are written; the bars are drawn
+// on the first frame after Fit or Redraw.
 class FrameScaler {
  public:
   // Screen rows [y, y + count) written by a Scale.
@@ -52,15 +57,35 @@ class FrameScaler {
     int from, next;
     uint32_t weight;
   };
+  // Along an axis the screen is larger on (or as large), a Tap for each
+  // screen pixel. Along one it is smaller on, each screen pixel takes
+  // `spread` frame pixels, from[] by shares[] / 65536: the parts of it each
+  // covers, padded with shares of 0 to the same count for every pixel.
+  struct Axis {
+    std::vector<Tap> taps;
+    int spread = 0;
+    std::vector<int> from;
+    std::vector<uint32_t> shares;
+    bool shrunk() const { return spread > 0; }
+  };
+  static Axis Filter(int screenSize, int frameSize);
   static std::vector<Tap> Taps(int screenSize, int frameSize);
+  static void Areas(int screenSize, int frameSize, Axis& axis);
   void ScaleRow(const uint32_t* in, uint32_t* out) const;
+  void ShrinkRow(const uint32_t* in, uint32_t* out) const;
+  // Screen row y (of the box) from the rows of wide_ it takes.
+  bool RowChanged(int y) const;
+  void MakeRow(int y, uint32_t* out) const;
 
   Letterbox box_;
   int frameW_ = 0, frameH_ = 0, screenW_ = 0, screenH_ = 0;
   bool whole_ = true;
-  std::vector<Tap> cols_, rows_;
+  Axis cols_, rows_;
   std::vector<uint16_t> colWeights_;  // cols_' weights, four lanes each
-  std::vector<uint32_t> last_;        // the frame last scaled, packed
+  // Shrinking: each four columns' shares, a lane for each channel, as 16
+  // high bytes, then 16 low ones.
+  std::vector<uint16_t> colShares_;
+  std::vector<uint32_t> last_;    // the frame last scaled, packed
   std::vector<uint32_t> wide_;    // each frame row scaled across, box_.w long
   std::vector<uint8_t> changed_;  // frame rows changed in this Scale
   std::vector<Band> bands_;

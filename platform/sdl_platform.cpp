@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display_check.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
 
@@ -57,10 +58,7 @@ class SdlPlatform : public Platform {
     // A window's own surface is then the plain X framebuffer, not one
     // kept by an OpenGL renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
-      std::exit(1);
-    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo();
     if (width <= 0 || height <= 0) {
       width = 1024;
       height = 768;
@@ -217,6 +215,25 @@ class SdlPlatform : public Platform {
   }
 
  private:
+  // Without a display there is no window to play in: say so and end,
+  // rather than run on unseen.
+  static void StartVideo() {
+    const DisplayEnvironment env = DisplayEnvironmentOfProcess();
+    std::string why = NoWindowReason(env, nullptr);
+    if (why.empty()) {
+      if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
+        std::exit(1);
+      }
+      why = NoWindowReason(env, SDL_GetCurrentVideoDriver());
+      if (!why.empty()) SDL_Quit();
+    }
+    if (!why.empty()) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      std::exit(1);
+    }
+  }
+
   void EndFrameForClicks() {
     for (int b = 1; b <= 2; ++b) {
       if (seenThisFrame_[b]) pressedSinceLook_[b] = seenThisFrame_[b] = false;
@@ -378,15 +395,11 @@ class SdlPlatform : public Platform {
   }
 
   void SetPointerFromEvent(int x, int y) {
-    if (scaledShown_) {
-      const PixelPoint at = ScreenToFrame(scaler_.box(), x, y);
-      x = at.x;
-      y = at.y;
-    }
-    // Outside the frame (the bars of a wider screen) the pointer stays on
-    // its edge.
-    pointerX_ = x < 0 ? 0 : (x >= frameW_ ? frameW_ - 1 : x);
-    pointerY_ = y < 0 ? 0 : (y >= frameH_ ? frameH_ - 1 : y);
+    PixelPoint at{x, y};
+    if (scaledShown_) at = ScreenToFrame(scaler_.box(), x, y);
+    at = ClampToFrame(at, frameW_, frameH_);
+    pointerX_ = at.x;
+    pointerY_ = at.y;
   }
 
   static uint64_t NowNs() {

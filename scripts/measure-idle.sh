@@ -3,7 +3,9 @@
 # frame, share of a core, frame rhythm and peak resident size, in a window
 # and in full screen on 1280x1024 and 1920x1080 screens with and without a
 # window manager; and where the full-screen frame lands and that the pointer
-# is mapped back. Fails when a check fails or a figure is past its limit.
+# is mapped back. The rhythm is judged between stalls, against the rhythm
+# each run of frames keeps; the stalls are counted apart. Fails when a check
+# fails or a figure is past its limit.
 #   scripts/measure-idle.sh [program] [--seconds N] [--max-cpu PERCENT]
 #                           [--max-full-cpu PERCENT] [--max-peak-mb MB]
 # The program defaults to build/bin/skirmish/skirmish, the Release build
@@ -45,4 +47,7 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck disable=SC2046
 g++ -O2 -shared -fPIC -o "$work/frame_clock.so" scripts/frame_clock.cpp \
     $(pkg-config --cflags sdl2) -ldl
+# The judging of the frame rhythm, first on made-up frames.
+python3 scripts/measure_idle.py --self-check >"$work/self-check.log" ||
+  { cat "$work/self-check.log"; exit 1; }
 python3 scripts/measure_idle.py "$program" "$work/frame_clock.so" "$@"

@@ -11,6 +11,12 @@
    first row starts it), and the same figures on its idle play screen.
 Each run also says how the program showed its frames (the window's surface
 or a renderer, and which).
+
+The rhythm is judged run by run: after a stall (a gap of more than one and
+a half frames) the program starts its 60 Hz rhythm afresh, so each run of
+frames between stalls is judged against its own. The stalls are counted and
+the longest reported on their own; only a steady rhythm that is off fails.
+  measure_idle.py --self-check   checks that judging on made-up frames.
 """
 import argparse
 import os
@@ -120,6 +126,94 @@ def peak_resident_kb(pid):
     return 0
 
 
+PERIOD_NS = 1e9 / 60
+STALL = 1.5  # a gap of more than this many frames is a stall
+
+
+def judge_rhythm(stamps, period=PERIOD_NS):
+    """Frame times (ns) split at each stall, each run judged against its own
+    rhythm (its earliest frame sets the phase). Returns the frames a second
+    between stalls, every frame's lateness against its run's rhythm in ms
+    (sorted), the count of stalls and the longest in ms."""
+    runs, stalls = [], []
+    for k, t in enumerate(stamps):
+        if k and t - stamps[k - 1] <= STALL * period:
+            runs[-1].append(t)
+            continue
+        if k:
+            stalls.append(t - stamps[k - 1])
+        runs.append([t])
+    late, gaps = [], []
+    for run in runs:
+        phase = min(t - k * period for k, t in enumerate(run))
+        late += [(t - k * period - phase) / 1e6 for k, t in enumerate(run)]
+        gaps += [b - a for a, b in zip(run, run[1:])]
+    # The median gap: a frame shown late and the next one early (a stall
+    # after which the rhythm went on) leave it as it is.
+    gaps.sort()
+    return {"rate": 1e9 / gaps[len(gaps) // 2] if gaps else 0.0,
+            "late": sorted(late) or [float("inf")],
+            "stalls": len(stalls),
+            "longest": max(stalls, default=0) / 1e6}
+
+
+def at_share(late, q):
+    return late[int(q * (len(late) - 1))]
+
+
+def steady(rhythm):
+    """60 frames a second between stalls, 90% of them within 1 ms."""
+    return abs(rhythm["rate"] - 60) < 0.6 and at_share(rhythm["late"], 0.9) <= 1
+
+
+def self_check():
+    """The judging on made-up frame times: 8 s at 60 Hz with a little
+    jitter, with stalls after which the rhythm starts afresh, and rhythms
+    that are off."""
+    import random
+    rnd = random.Random(5)
+
+    def frames(n, period=PERIOD_NS, stall_at=(), stall_frames=5, late=0.0):
+        t, out = 1e9, []
+        for k in range(n):
+            if k in stall_at:  # the pacer starts afresh at a new phase
+                t += stall_frames * period + rnd.uniform(1e6, 9e6)
+            jitter = rnd.uniform(0, 0.3e6)
+            if late and rnd.random() < late:
+                jitter += 3e6
+            out.append(t + jitter)
+            t += period
+        return out
+
+    one_late = frames(480)
+    one_late[200] += 0.4 * PERIOD_NS  # late, yet the rhythm is kept
+    late_stalls = frames(480)
+    for k in range(40, 480, 90):  # a stall, then the rhythm as it was
+        late_stalls[k] += 1.1 * PERIOD_NS
+    cases = [
+        ("steady", frames(480), True, 0),
+        ("one stall, then a new phase", frames(480, stall_at={100}), True, 1),
+        ("three stalls", frames(480, stall_at={50, 200, 420}), True, 3),
+        ("one frame 7 ms late, no stall", one_late, True, 0),
+        ("five stalls, each rhythm kept", late_stalls, True, 5),
+        ("57 frames a second", frames(456, period=1e9 / 57), False, 0),
+        ("every fifth frame 3 ms late", frames(480, late=0.2), False, 0),
+    ]
+    failed = 0
+    for name, stamps, ok, stalls in cases:
+        rhythm = judge_rhythm(stamps)
+        right = steady(rhythm) == ok and rhythm["stalls"] == stalls
+        failed += not right
+        log("  %s  %s: %s, %d stall(s), longest %.1f ms, %.2f a second, "
+            "late 90%% %.3f ms" %
+            ("ok  " if right else "FAIL", name,
+             "steady" if steady(rhythm) else "off", rhythm["stalls"],
+             rhythm["longest"], rhythm["rate"], at_share(rhythm["late"], 0.9)))
+    log("judging the rhythm: %s" %
+        ("self-check passed" if not failed else "%d case(s) wrong" % failed))
+    return 1 if failed else 0
+
+
 def frame_times(path):
     try:
         with open(path, "rb") as f:
@@ -198,28 +292,28 @@ def idle_figures(game, clock_log, args, checks, max_cpu, label, results):
     share = 100 * cpu / (t1 - t0)
     frames = len(stamps)
     rate = frames / (t1 - t0)
-    # How late each frame is against the 60 Hz rhythm it keeps (the
-    # earliest frame sets the rhythm's phase).
-    period = 1e9 / 60
-    phase = min((t - k * period for k, t in enumerate(stamps)), default=0)
-    late = sorted((t - k * period - phase) / 1e6
-                  for k, t in enumerate(stamps)) or [float("inf")]
-    at = lambda q: late[int(q * (len(late) - 1))]
+    rhythm = judge_rhythm(stamps)
+    late = rhythm["late"]
+    at = lambda q: at_share(late, q)
     per_frame = 1000 * cpu / max(frames, 1)
     log("  idle play screen, %g s, %s" % (args.seconds, shown_how(clock_log)))
-    log("  %d frames in %.2f s (%.2f a second)" % (frames, t1 - t0, rate))
+    log("  %d frames in %.2f s (%.2f a second; %.2f a second between stalls)"
+        % (frames, t1 - t0, rate, rhythm["rate"]))
     log("  CPU %.2f s: %.1f%% of a core, %.3f ms per presented frame" %
         (cpu, share, per_frame))
-    log("  behind the 60 Hz rhythm by at most %.3f / %.3f / %.3f ms in "
-        "50 / 90 / 99%% of frames, %.3f ms at worst" %
+    log("  behind the 60 Hz rhythm of its run by at most %.3f / %.3f / %.3f "
+        "ms in 50 / 90 / 99%% of frames, %.3f ms at worst" %
         (at(0.5), at(0.9), at(0.99), late[-1]))
+    log("  %d stall(s), the longest %.1f ms" %
+        (rhythm["stalls"], rhythm["longest"]))
     log("  peak resident size (VmHWM) %.1f MB" % (peak / 1024))
     checks.check(share <= max_cpu, "at most %g%% of a core" % max_cpu)
-    checks.check(abs(rate - 60) < 0.6 and at(0.9) <= 1.0,
-                 "60 frames a second, 90% of them within 1 ms of the rhythm")
+    checks.check(steady(rhythm), "60 frames a second between stalls, 90% "
+                 "of them within 1 ms of their run's rhythm")
     checks.check(peak <= args.max_peak_mb * 1024,
                  "peak resident size at most %g MB" % args.max_peak_mb)
-    results.append((label, share, per_frame, rate, at(0.9), peak / 1024))
+    results.append((label, share, per_frame, rhythm["rate"], at(0.9),
+                    rhythm["stalls"], rhythm["longest"], peak / 1024))
 
 
 def windowed(x, args, checks, work, results):
@@ -300,6 +394,8 @@ def full_screen(x, args, checks, work, manager, results):
 
 
 def main():
+    if sys.argv[1:] == ["--self-check"]:
+        return self_check()
     ap = argparse.ArgumentParser()
     ap.add_argument("program")
     ap.add_argument("shim")
@@ -333,11 +429,13 @@ def main():
     log("Idle play screen (limits: %g%% of a core in a window, %g%% in full "
         "screen, %g MB, 60 frames a second):" %
         (args.max_cpu, args.max_full_cpu, args.max_peak_mb))
-    log("  %-34s %8s %9s %9s %9s %9s" %
-        ("", "core", "ms/frame", "frames/s", "late 90%", "VmHWM MB"))
-    for label, share, per_frame, rate, late90, peak in results:
-        log("  %-34s %7.1f%% %9.3f %9.2f %9.3f %9.1f" %
-            (label, share, per_frame, rate, late90, peak))
+    log("  %-34s %8s %9s %9s %9s %7s %9s %9s" %
+        ("", "core", "ms/frame", "frames/s", "late 90%", "stalls",
+         "longest", "VmHWM MB"))
+    for label, share, per_frame, rate, late90, stalls, longest, peak in \
+            results:
+        log("  %-34s %7.1f%% %9.3f %9.2f %9.3f %7d %9.1f %9.1f" %
+            (label, share, per_frame, rate, late90, stalls, longest, peak))
     if checks.failed:
         log("%d check(s) failed" % len(checks.failed))
         return 1

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -43,6 +44,71 @@ TEST(Letterbox, FitsAsTheRendererLogicalSizeDid) {
     EXPECT_EQ(box.w, c.box.w);
     EXPECT_EQ(box.h, c.box.h);
     EXPECT_EQ(box.scale, c.box.scale);
+  }
+}
+
+// A spare pixel that does not split in two goes to the right (lower) bar,
+// and a size that does not scale evenly is floored: SDL 2.26's logical
+// size, read back from where its software renderer drew the frame.
+TEST(Letterbox, OddBarsAreRoundedAsTheRendererDid) {
+  struct Case {
+    int screenW, screenH;
+    int x, y, w, h;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1025, 768,  0,   0,  1024, 768},
+      {1367, 768,  171, 0,  1024, 768},
+      {1919, 1080, 239, 0,  1440, 1080},
+      {1921, 1080, 240, 0,  1440, 1080},
+      {1920, 1081, 239, 0,  1441, 1081},
+      {1920, 1079, 241, 0,  1438, 1079},
+      {1280, 1023, 0,   31, 1280, 960},
+      {1280, 1025, 0,   32, 1280, 960},
+      {1281, 1024, 0,   32, 1281, 960},
+      {1279, 1024, 0,   32, 1279, 959},
+      {1023, 768,  0,   0,  1023, 767},   // shrunk
+      {1024, 601,  111, 0,  801,  601},
+      {801,  600,  0,   0,  800,  600},
+      {800,  601,  0,   0,  800,  600},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screenW << "x" << c.screenH);
+    const Letterbox box = FitFrame(1024, 768, c.screenW, c.screenH);
+    EXPECT_EQ(box.x, c.x);
+    EXPECT_EQ(box.y, c.y);
+    EXPECT_EQ(box.w, c.w);
+    EXPECT_EQ(box.h, c.h);
+  }
+}
+
+TEST(Letterbox, PointerOverTheBarsStaysOnTheFramesEdge) {
+  struct Case {
+    int screenW, screenH, x, y, frameX, frameY;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {1920, 1080, 1700, 500,  1023, 355},  // right bar
+      {1920, 1080, 1919, 1079, 1023, 767},  // its far corner
+      {1920, 1080, 10,   500,  0,    355},  // left bar
+      {1920, 1080, 5000, -40,  1023, 0},    // past the screen
+      {1280, 1024, 640,  1000, 512,  767},  // lower bar
+      {1280, 1024, 640,  3,    512,  0},    // upper bar
+      {1280, 1024, 0,    0,    0,    0},
+      {1024, 768,  1024, 768,  1023, 767},  // a window: one past the edge
+      {1024, 768,  -1,   -1,   0,    0},
+      {1024, 768,  1023, 0,    1023, 0},    // on the frame: unchanged
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screenW << "x" << c.screenH << " ("
+                                    << c.x << "," << c.y << ")");
+    const Letterbox box = FitFrame(1024, 768, c.screenW, c.screenH);
+    const platform::PixelPoint at = platform::ClampToFrame(
+        platform::ScreenToFrame(box, c.x, c.y), 1024, 768);
+    EXPECT_EQ(at.x, c.frameX);
+    EXPECT_EQ(at.y, c.frameY);
   }
 }
 
@@ -170,8 +236,70 @@ TEST_F(Scaler, EachScreenPixelTakesTheShareItCovers) {
   }
 }
 
+// A box filter along one axis: screen pixel i covers the frame's
+// [i * frame / screen, (i + 1) * frame / screen), and takes each frame
+// pixel by the share of that it overlaps.
+struct AreaTaps {
+  int first;
+  std::vector<double> weights;
+};
+std::vector<AreaTaps> AreaFilter(int screen, int frame) {
+  std::vector<AreaTaps> taps;
+  const double step = static_cast<double>(frame) / screen;
+  for (int i = 0; i < screen; ++i) {
+    const double from = i * step, to = std::min((i + 1) * step, 1.0 * frame);
+    AreaTaps t{static_cast<int>(from), {}};
+    for (int k = t.first; k < to; ++k)
+      t.weights.push_back((std::min(k + 1.0, to) - std::max(k + 0.0, from)) /
+                          step);
+    taps.push_back(t);
+  }
+  return taps;
+}
+
+// On a screen smaller than the frame each screen pixel is the mean of the
+// frame area it covers, rounded, to within a level however busy the frame.
+TEST_F(Scaler, ShrunkPixelsAreTheMeanOfTheAreaTheyCover) {
+  for (auto [w, h] :
+       {std::pair{800, 600}, std::pair{1024, 600}, std::pair{640, 480},
+        std::pair{1023, 768}, std::pair{300, 200}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    const std::vector<uint32_t> screen = Fresh(w, h);
+    const Letterbox box = FitFrame(kW, kH, w, h);
+    const std::vector<AreaTaps> across = AreaFilter(box.w, kW);
+    const std::vector<AreaTaps> down = AreaFilter(box.h, kH);
+    std::vector<double> wide(static_cast<size_t>(box.w) * kH);
+    long worst = 0;
+    for (int shift : {0, 8, 16}) {
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < box.w; ++x) {
+          const AreaTaps& t = across[static_cast<size_t>(x)];
+          double sum = 0;
+          for (size_t k = 0; k < t.weights.size(); ++k)
+            sum += t.weights[k] * (Row(y)[t.first + k] >> shift & 0xFF);
+          wide[static_cast<size_t>(y) * box.w + x] = sum;
+        }
+      for (int y = 0; y < box.h; ++y) {
+        const AreaTaps& t = down[static_cast<size_t>(y)];
+        for (int x = 0; x < box.w; ++x) {
+          double want = 0;
+          for (size_t k = 0; k < t.weights.size(); ++k)
+            want += t.weights[k] *
+                    wide[(t.first + k) * static_cast<size_t>(box.w) + x];
+          const long got =
+              screen[static_cast<size_t>(box.y + y) * w + box.x + x] >> shift &
+              0xFF;
+          worst = std::max(worst, std::abs(got - std::lround(want)));
+        }
+      }
+    }
+    EXPECT_LE(worst, 1);
+  }
+}
+
 TEST_F(Scaler, OnlyChangedRowsAreRedrawnAndMatchAFreshScale) {
-  for (auto [w, h] : {std::pair{1280, 1024}, std::pair{1920, 1080}}) {
+  for (auto [w, h] :
+       {std::pair{1280, 1024}, std::pair{1920, 1080}, std::pair{800, 600}}) {
     SCOPED_TRACE(testing::Message() << w << "x" << h);
     FrameScaler s;
     s.Fit(kW, kH, w, h);
