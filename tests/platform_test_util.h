@@ -203,7 +203,9 @@ inline bool WriteSolidPng(const std::string& path, uint32_t w, uint32_t h,
   chunk("IHDR", ihdr);
 
   z_stream z{};
-  deflateInit(&z, 9);
+  // Quick to write; extra data is packed as tight as zlib packs zeros
+  // (about 1000 to 1: a gigabyte makes a file of a megabyte).
+  deflateInit(&z, trailing > 0 ? 9 : 1);
   std::string idat;
   std::vector<uint8_t> out(1 << 16);
   auto feed = [&](const uint8_t* data, size_t n, int flush) {
