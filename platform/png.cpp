@@ -205,7 +205,8 @@ bool DecodeInto(png_structp png, png_infop info, KeptPart keep, Feed& feed,
   PngHeader h;
   if (!ReadHeader(png, info, &h)) return false;
   const uint32_t kw = std::min<uint32_t>(keep.width, h.width);
-  const uint32_t kh = std::min<uint32_t>(keep.height, h.height);
+  // No column kept, no row either.
+  const uint32_t kh = kw == 0 ? 0 : std::min<uint32_t>(keep.height, h.height);
   out.pixels.resize(size_t{kw} * kh);
   PixelVector scratch(kw < h.width || kh < h.height ? h.width : 0);
   if (!ReadPixels(png, h, kw, kh, out.pixels.data(), scratch.data(), feed))
