@@ -10,6 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/letterbox.h"
+#include "tests/platform_test_util.h"
 
 namespace {
 
@@ -148,5 +149,52 @@ BENCHMARK(BM_FullScreenScale)
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// A folder of pictures made for one benchmark.
+struct PictureFolder {
+  std::string dir = Scene::MakeDir();
+  ~PictureFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// A 64 x 64 picture whose compressed stream goes on for a gigabyte past
+// its rows, in a file of about a megabyte: decoding stops after the rows.
+void BM_DecodeLongStream(benchmark::State& state) {
+  PictureFolder folder;
+  if (!platform_test::WriteSolidPng(folder.dir + "/long.png", 64, 64, 0x336699,
+                                    uint64_t{1} << 30)) {
+    state.SkipWithError("no picture written");
+    return;
+  }
+  platform::HeadlessPlatform p(folder.dir);
+  for (auto _ : state) {
+    const int image = p.LoadWholeImage("long.png", platform::kSharp);
+    if (image == 0) state.SkipWithError("not loaded");
+    p.FreeImage(image);
+  }
+}
+BENCHMARK(BM_DecodeLongStream)->Unit(benchmark::kMillisecond);
+
+// A menu preview of 8192 x 2048, kept to the 1004 x 508 the menu shows of
+// it (1) or whole (0).
+void BM_LoadPreview(benchmark::State& state) {
+  PictureFolder folder;
+  if (!platform_test::WriteSolidPng(folder.dir + "/info.png", 8192, 2048,
+                                    0x336699)) {
+    state.SkipWithError("no picture written");
+    return;
+  }
+  const bool kept = state.range(0) != 0;
+  platform::HeadlessPlatform p(folder.dir);
+  for (auto _ : state) {
+    const int image = p.LoadWholeImage("info.png", platform::kSmooth,
+                                       kept ? 1004 : 0, kept ? 508 : 0);
+    if (image == 0) state.SkipWithError("not loaded");
+    p.FreeImage(image);
+  }
+}
+BENCHMARK(BM_LoadPreview)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The bytes as a picture file: loaded whole and as grids, the way the game
-// loads its pictures, then every frame drawn plain, stretched and turned.
+// The bytes as a picture file: loaded whole, in part and as grids, the way
+// the game loads its pictures, then every frame drawn plain, stretched and
+// turned.
 //
 // Each chunk's checksum is set right before the file is written, so that
 // a changed byte reaches the decoder instead of failing the checksum.
@@ -79,14 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cellW = std::max(1, img->width / 4);
     cellH = std::max(1, img->height / 3);
   }
-  const int grids[] = {
+  // The loads that keep a part: they read no further than its rows, so
+  // they may load a picture broken beyond them, but never fail where the
+  // whole loads.
+  const int parts[] = {
       p.LoadGridImage("picture.png", cellW, cellH, 0, 100, platform::kSharp),
       p.LoadGridImage("picture.png", 20, 20, 0, 100, platform::kSmooth),
-      p.LoadGridImage("picture.png", 7, 5, -3, 10, platform::kSmooth)};
-  for (int grid : grids)
-    if ((grid == 0) != (sharp == 0))
-      fuzz::Fail("the grid loads otherwise than the whole");
-  for (int image : {sharp, smooth, grids[0], grids[1], grids[2]}) {
+      p.LoadGridImage("picture.png", 7, 5, -3, 10, platform::kSmooth),
+      p.LoadWholeImage("picture.png", platform::kSmooth, 2 * cellW + 1, cellH)};
+  for (int part : parts)
+    if (sharp != 0 && part == 0)
+      fuzz::Fail("a part fails where the whole picture loads");
+  for (int image : {sharp, smooth, parts[0], parts[1], parts[2], parts[3]}) {
     DrawEveryFrame(p, image);
     p.FreeImage(image);
   }

@@ -67,20 +67,25 @@ void Image::ComputeSpans() {
   for (size_t f = 0; f < nf; ++f) {
     const Cell c = frames[f];
     std::fill(colCount.begin(), colCount.end(), 0);
+    // The cell's columns and rows that lie in the kept pixels; the rest
+    // is transparent.
+    const int keptW = std::clamp(keptWidth - c.x, 0, cw);
+    const int keptH = std::clamp(keptHeight - c.y, 0, ch);
     for (int y = 0; y < ch; ++y) {
       runsBegin[f * ch + y] = static_cast<int>(runs.size());
-      if (c.x < 0) continue;  // a frame with no cell draws nothing
+      // A frame with no cell draws nothing.
+      if (c.x < 0 || y >= keptH) continue;
       const uint32_t* row =
-          pixels.data() + static_cast<size_t>(c.y + y) * width + c.x;
+          pixels.data() + static_cast<size_t>(c.y + y) * keptWidth + c.x;
       Span& rs = rowSpans[f * ch + y];
       int drawn = 0;
-      for (int x = 0; x < cw;) {
+      for (int x = 0; x < keptW;) {
         if ((row[x] >> 24) < 128) {
           ++x;
           continue;
         }
         const int start = x;
-        while (x < cw && (row[x] >> 24) >= 128) {
+        while (x < keptW && (row[x] >> 24) >= 128) {
           if ((row[x] >> 24) != 255) drawnOpaque = false;
           Span& cs = colSpans[f * cw + x];
           if (colCount[x] == 0) cs.begin = y;

@@ -34,8 +34,13 @@ using PixelVector = std::vector<uint32_t, UninitAllocator<uint32_t>>;
 // Pixels are 0xAARRGGBB. A decoded image keeps its alpha; pictures without
 // alpha get alpha 0 on pure black (the mask colour) and 255 elsewhere.
 struct Image {
-  int width = 0;
+  int width = 0;  // the picture's size
   int height = 0;
+  // The pixels kept: the picture's top-left keptWidth x keptHeight, rows
+  // keptWidth apart. A picture keeps only what can be drawn of it; any
+  // pixel beyond them draws as a transparent one.
+  int keptWidth = 0;
+  int keptHeight = 0;
   PixelVector pixels;
   bool smooth = false;  // bilinear when stretched or turned
   // Frames: cells of the grid, row by row; a whole picture has one frame.
@@ -121,13 +126,21 @@ class Canvas {
 constexpr uint32_t kMaxPictureSide = 8192;
 constexpr uint64_t kMaxPicturePixels = uint64_t{1} << 24;
 
+// The top-left part of a picture that a decode keeps, at most the whole.
+struct KeptPart {
+  uint32_t width = UINT32_MAX;
+  uint32_t height = UINT32_MAX;
+};
+
 // PNG through libpng: every colour type, no gamma change. False for a
 // missing, broken or refused picture; a refused one also gets the reason
-// in `refusal` when asked for.
+// in `refusal` when asked for. Only the kept part's rows are decoded, and
+// nothing of the stream after the last of them is read: what the picture
+// holds further on, even broken data, costs nothing.
 bool DecodePng(const std::vector<uint8_t>& bytes, Image& out,
-               std::string* refusal = nullptr);
+               std::string* refusal = nullptr, KeptPart keep = {});
 bool DecodePngFile(const std::string& hostPath, Image& out,
-                   std::string* refusal = nullptr);
+                   std::string* refusal = nullptr, KeptPart keep = {});
 // The size a PNG file's header declares (and the file's own length in
 // bytes, when asked for); false when it has no such header, which makes it
 // no picture at all.

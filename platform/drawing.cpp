@@ -114,7 +114,7 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y, int w,
             nj = static_cast<int>(j1 - j0 + 1);
   const bool stretched = (w != cw || h != ch);
   const uint32_t* src = img.pixels.data();
-  const int iw = img.width;
+  const int iw = img.keptWidth;
 
   if (img.smooth && stretched) {
     // Bilinear, clamped to the cell, colour weighted by alpha so masked
@@ -127,6 +127,14 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y, int w,
       if (f < 0) f = 0;
       if (f > maxF) f = maxF;
       return f;
+    };
+    // A pixel of the cell outside the kept ones is a transparent one.
+    const bool kept =
+        cell.x + cw <= img.keptWidth && cell.y + ch <= img.keptHeight;
+    auto at = [&](int sx, int sy) -> uint32_t {
+      const int ax = cell.x + sx, ay = cell.y + sy;
+      if (!kept && (ax >= img.keptWidth || ay >= img.keptHeight)) return 0;
+      return src[static_cast<size_t>(ay) * iw + ax];
     };
     for (int Y = Y0; Y < Y1; ++Y) {
       for (int X = X0; X < X1; ++X) {
@@ -146,11 +154,8 @@ void RenderFrame(const Image& img, size_t f, int quarter, int x, int y, int w,
                   sy1 = std::min(sy0 + 1, ch - 1);
         const uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255);
         const uint32_t wy = static_cast<uint32_t>((fy >> 8) & 255);
-        const uint32_t p[4] = {
-            src[static_cast<size_t>(cell.y + sy0) * iw + cell.x + sx0],
-            src[static_cast<size_t>(cell.y + sy0) * iw + cell.x + sx1],
-            src[static_cast<size_t>(cell.y + sy1) * iw + cell.x + sx0],
-            src[static_cast<size_t>(cell.y + sy1) * iw + cell.x + sx1]};
+        const uint32_t p[4] = {at(sx0, sy0), at(sx1, sy0), at(sx0, sy1),
+                               at(sx1, sy1)};
         const uint32_t wt[4] = {(256 - wx) * (256 - wy), wx * (256 - wy),
                                 (256 - wx) * wy, wx * wy};
         uint64_t a = 0, r = 0, g = 0, b = 0;

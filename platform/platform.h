@@ -82,7 +82,13 @@ class Platform {
   // Images. Handles start at 1; 0 is no image. Paths are game paths
   // (".\grafix\pointer.png"), resolved as ResolvePath does. A picture
   // too large to load is no image, and says so on stderr.
-  int LoadWholeImage(std::string_view path, int flags);
+  // An image keeps the pixels of its top-left keepW x keepH (0: the whole
+  // side), all its caller will ever draw of it, yet keeps its whole size:
+  // it is drawn, stretched and turned as the whole picture, and only
+  // pixels outside the kept part draw as transparent ones. A grid keeps
+  // no more than its rows of cells up to its last frame.
+  int LoadWholeImage(std::string_view path, int flags, int keepW = 0,
+                     int keepH = 0);
   int LoadGridImage(std::string_view path, int cellW, int cellH, int first,
                     int count, int flags);
   // One load of a batch: a whole picture, or a grid as LoadGridImage takes.
@@ -91,13 +97,15 @@ class Platform {
     int flags = kSharp;
     bool grid = false;
     int cellW = 0, cellH = 0, first = 0, count = 0;
+    int keepW = 0, keepH = 0;
   };
   // Decodes the pictures side by side on several threads. The handles, in
   // the order of the list, are those the same loads one by one would give.
   // A picture that would take the pixels held by all pictures past the
   // budget is refused as one too large; so is one that runs out of memory.
   std::vector<int> LoadImages(const std::vector<ImageLoad>& loads);
-  // Pixels the pictures may hold at once (a few times the game's artwork).
+  // Pixels the pictures may hold at once (a few times the game's artwork),
+  // counted as they keep them.
   static constexpr uint64_t kPictureBudgetPixels = uint64_t{1} << 26;
   uint64_t PicturePixelsHeld() const { return pixelsHeld_; }
   void FreeImage(int image);

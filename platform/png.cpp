@@ -2,6 +2,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -16,19 +17,39 @@ namespace platform {
 
 namespace {
 
-struct MemoryReader {
-  const uint8_t* data;
-  size_t size;
-  size_t pos;
+// What libpng reads from, a file or bytes in memory, and how many rows of
+// pixel data the decode still needs. Once it needs none, the next read
+// stops the decode: the rest of the stream is never inflated. (Even after
+// the last row, libpng would inflate all that follows, to check that the
+// stream ends there.)
+struct Feed {
+  std::FILE* file = nullptr;
+  const uint8_t* data = nullptr;
+  size_t size = 0, pos = 0;
+  uint64_t rowsToGo = UINT64_MAX;  // until the pixels are read
+  bool stopped = false;
 };
 
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
-  auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
-  if (length > r->size - r->pos) {
-    png_error(png, "truncated PNG data");
+void ReadFeed(png_structp png, png_bytep out, png_size_t length) {
+  auto* feed = static_cast<Feed*>(png_get_io_ptr(png));
+  if (feed->rowsToGo == 0) {
+    feed->stopped = true;
+    png_error(png, "every row needed is read");
   }
-  std::memcpy(out, r->data + r->pos, length);
-  r->pos += length;
+  if (feed->file) {
+    if (std::fread(out, 1, length, feed->file) != length)
+      png_error(png, "truncated PNG file");
+    return;
+  }
+  if (length > feed->size - feed->pos) png_error(png, "truncated PNG data");
+  std::memcpy(out, feed->data + feed->pos, length);
+  feed->pos += length;
+}
+
+// Called on every row of pixel data once it is inflated and unfiltered.
+void CountRow(png_structp png, png_row_infop, png_bytep) {
+  auto* feed = static_cast<Feed*>(png_get_io_ptr(png));
+  if (feed->rowsToGo > 0) --feed->rowsToGo;
 }
 
 // Warnings (odd colour profiles and the like) must not reach the console
@@ -67,8 +88,20 @@ std::string HeadRefusal(const uint8_t* head, size_t n) {
 struct PngHeader {
   png_uint_32 width = 0, height = 0;
   bool hasAlpha = false;
-  int passes = 1;
+  int passes = 1;  // 7 when interlaced
 };
+
+// The rows of pixel data a decode of the top kh rows reads: every row of
+// an interlaced picture's passes before its last (a pass of no columns has
+// none), then those of the last pass above kh.
+uint64_t RowsOfData(const PngHeader& h, uint32_t kh) {
+  if (h.passes == 1) return kh;
+  uint64_t rows = 0;
+  for (int pass = 0; pass < 7; ++pass)
+    if (PNG_PASS_COLS(h.width, pass) > 0)
+      rows += PNG_PASS_ROWS(pass == 6 ? kh : h.height, pass);
+  return rows;
+}
 
 // The two steps that may longjmp hold no objects with destructors.
 bool ReadHeader(png_structp png, png_infop info, PngHeader* h) {
@@ -82,6 +115,7 @@ bool ReadHeader(png_structp png, png_infop info, PngHeader* h) {
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
   png_set_chunk_cache_max(png, 16);
+  png_set_read_user_transform_fn(png, CountRow);
   png_read_info(png, info);
   int depth = 0, colorType = 0, interlace = 0;
   png_get_IHDR(png, info, &h->width, &h->height, &depth, &colorType, &interlace,
@@ -119,30 +153,68 @@ void MaskBlack(uint32_t* row, size_t n) {
     if ((row[x] & 0xFFFFFFu) == 0) row[x] = 0;
 }
 
-bool ReadPixels(png_structp png, const PngHeader& h, uint32_t* pixels) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  const size_t w = h.width;
-  // Row by row, so each row is masked while it is still in the cache; on
-  // the last pass of an interlaced picture every row read is complete.
+// The row of the kept part at y once libpng has read it: in place when
+// the part is the picture's whole width, else from the whole row read.
+void KeepRow(const PngHeader& h, uint32_t kw, uint32_t y, uint32_t* pixels,
+             const uint32_t* scratch) {
+  uint32_t* row = pixels + static_cast<size_t>(y) * kw;
+  if (kw != h.width) std::memcpy(row, scratch, size_t{kw} * 4);
+  if (!h.hasAlpha) MaskBlack(row, kw);
+}
+
+// Reads the rows of the kept part (kw x kh of a picture h.width wide) into
+// `pixels`, rows kw apart; `scratch` holds one whole row.
+bool ReadPixels(png_structp png, const PngHeader& h, uint32_t kw, uint32_t kh,
+                uint32_t* pixels, uint32_t* scratch, Feed& feed) {
+  feed.rowsToGo = RowsOfData(h, kh);
+  // The decode can only stop within its last call, the last kept row's.
+  if (setjmp(png_jmpbuf(png))) {
+    if (!feed.stopped) return false;
+    if (kh > 0) KeepRow(h, kw, kh - 1, pixels, scratch);
+    return true;
+  }
+  const png_bytep spare = reinterpret_cast<png_bytep>(scratch);
+  // Row by row, so each row is masked while it is still in the cache. An
+  // interlaced picture needs every row of the passes before its last; the
+  // last one finishes the rows in order, so the decode ends with the last
+  // kept row.
   for (int pass = 0; pass < h.passes; ++pass) {
-    for (png_uint_32 y = 0; y < h.height; ++y) {
-      uint32_t* row = pixels + y * w;
-      png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
-      if (!h.hasAlpha && pass == h.passes - 1) MaskBlack(row, w);
+    const bool last = pass == h.passes - 1;
+    const png_uint_32 rows = last ? kh : h.height;
+    for (png_uint_32 y = 0; y < rows; ++y) {
+      uint32_t* row = pixels + static_cast<size_t>(y) * kw;
+      if (y >= kh) {
+        png_read_row(png, spare, nullptr);
+      } else if (kw == h.width) {
+        png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+      } else {
+        // The passes so far built the row up; this one adds to it.
+        if (pass > 0) std::memcpy(scratch, row, size_t{kw} * 4);
+        png_read_row(png, spare, nullptr);
+        if (!last) std::memcpy(row, scratch, size_t{kw} * 4);
+      }
+      if (last) KeepRow(h, kw, y, pixels, scratch);
     }
   }
-  png_read_end(png, nullptr);
   return true;
 }
 
 // Decodes from the reader libpng was given, straight into out's pixels.
-bool DecodeInto(png_structp png, png_infop info, Image& out) {
+bool DecodeInto(png_structp png, png_infop info, KeptPart keep, Feed& feed,
+                Image& out) {
   PngHeader h;
   if (!ReadHeader(png, info, &h)) return false;
-  out.pixels.resize(static_cast<size_t>(h.width) * h.height);
-  if (!ReadPixels(png, h, out.pixels.data())) return false;
+  const uint32_t kw = std::min<uint32_t>(keep.width, h.width);
+  // No column kept, no row either.
+  const uint32_t kh = kw == 0 ? 0 : std::min<uint32_t>(keep.height, h.height);
+  out.pixels.resize(size_t{kw} * kh);
+  PixelVector scratch(kw < h.width || kh < h.height ? h.width : 0);
+  if (!ReadPixels(png, h, kw, kh, out.pixels.data(), scratch.data(), feed))
+    return false;
   out.width = static_cast<int>(h.width);
   out.height = static_cast<int>(h.height);
+  out.keptWidth = static_cast<int>(kw);
+  out.keptHeight = static_cast<int>(kh);
   return true;
 }
 
@@ -159,16 +231,17 @@ struct Reader {
   }
 };
 
-// Runs one decode with a fresh libpng reader set up by `attach`.
-template <typename Attach>
-bool Decode(Image& out, Attach attach) {
+// Runs one decode with a fresh libpng reader on `feed`.
+bool Decode(Image& out, KeptPart keep, Feed& feed) {
   Reader r;
   if (!r.png || !r.info) return false;
-  attach(r.png);
+  png_set_read_fn(r.png, &feed, ReadFeed);
   Image decoded;
-  if (!DecodeInto(r.png, r.info, decoded)) return false;
+  if (!DecodeInto(r.png, r.info, keep, feed, decoded)) return false;
   out.width = decoded.width;
   out.height = decoded.height;
+  out.keptWidth = decoded.keptWidth;
+  out.keptHeight = decoded.keptHeight;
   out.pixels = std::move(decoded.pixels);
   return true;
 }
@@ -182,13 +255,13 @@ bool Refused(std::string reason, std::string* refusal) {
 }  // namespace
 
 bool DecodePng(const std::vector<uint8_t>& bytes, Image& out,
-               std::string* refusal) {
+               std::string* refusal, KeptPart keep) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
   if (Refused(HeadRefusal(bytes.data(), bytes.size()), refusal)) return false;
-  MemoryReader reader{bytes.data(), bytes.size(), 0};
-  return Decode(out, [&](png_structp png) {
-    png_set_read_fn(png, &reader, ReadFromMemory);
-  });
+  Feed feed;
+  feed.data = bytes.data();
+  feed.size = bytes.size();
+  return Decode(out, keep, feed);
 }
 
 namespace {
@@ -218,7 +291,7 @@ bool ReadPngSize(const std::string& hostPath, uint32_t* width, uint32_t* height,
 }
 
 bool DecodePngFile(const std::string& hostPath, Image& out,
-                   std::string* refusal) {
+                   std::string* refusal, KeptPart keep) {
   const File f = OpenPicture(hostPath);
   if (!f) return false;
   uint8_t head[kHeadBytes];
@@ -228,7 +301,9 @@ bool DecodePngFile(const std::string& hostPath, Image& out,
       std::fseek(f.get(), 0, SEEK_SET) != 0)
     return false;
   // libpng reads the file through stdio as it decodes.
-  return Decode(out, [&](png_structp png) { png_init_io(png, f.get()); });
+  Feed feed;
+  feed.file = f.get();
+  return Decode(out, keep, feed);
 }
 
 namespace {

@@ -13,9 +13,12 @@ namespace game {
 
 class ImageBatch {
  public:
-  void Whole(int& handle, std::string path, int flags) {
+  // Keeps only the top-left keepW x keepH of the picture (0: a whole
+  // side), where it is drawn only as it is and the screen clips the rest.
+  void Whole(int& handle, std::string path, int flags, int keepW = 0,
+             int keepH = 0) {
     handles_.push_back(&handle);
-    loads_.push_back({std::move(path), flags});
+    loads_.push_back({std::move(path), flags, false, 0, 0, 0, 0, keepW, keepH});
   }
   void Grid(int& handle, std::string path, int cellW, int cellH, int count,
             int flags) {

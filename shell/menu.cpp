@@ -16,6 +16,9 @@ constexpr std::array<int, 28> kChoices = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15,
     16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 100};
 
+// Where a row's preview is drawn.
+constexpr int kPreviewX = 20, kPreviewY = 260;
+
 struct MenuRow {
   int x1, y1, x2, y2;  // strict bounds
   int choice;
@@ -56,11 +59,15 @@ void ReadMenuFile(GameState& g, Platform& p) {
     if (n <= 10) g.menuLabels[n - 1] = line;
   }
   s.StreamClose();
+  // The previews are drawn only at kPreviewX, kPreviewY and the backdrop
+  // at the corner, as they are: the screen shows no more of them.
   ImageBatch batch;
   for (size_t i = 0; i < kChoices.size(); ++i)
     batch.Whole(g.imgScenarioPreview[i],
-                ScenarioFolder(kChoices[i]) + "info.png", platform::kSmooth);
-  batch.Whole(g.imgMenuBackdrop, ".\\grafix\\nfo.png", platform::kSmooth);
+                ScenarioFolder(kChoices[i]) + "info.png", platform::kSmooth,
+                kScreenWidth - kPreviewX, kScreenHeight - kPreviewY);
+  batch.Whole(g.imgMenuBackdrop, ".\\grafix\\nfo.png", platform::kSmooth,
+              kScreenWidth, kScreenHeight);
   batch.Load(p);
 }
 
@@ -76,7 +83,8 @@ bool RunScenarioMenuFrame(GameState& g, Platform& p) {
   g.viewRow = 0;
   for (const MenuRow& row : MenuRows()) {
     if (PointerInside(p, row.x1, row.y1, row.x2, row.y2))
-      p.DrawImageFrame(g.imgScenarioPreview[row.preview], 20, 260, 0);
+      p.DrawImageFrame(g.imgScenarioPreview[row.preview], kPreviewX, kPreviewY,
+                       0);
     if (ClickedInside(p, 1, row.x1, row.y1, row.x2, row.y2))
       g.menuChoice = row.choice;
   }
@@ -98,7 +106,9 @@ void StartScenario(GameState& g, Platform& p) {
   g.viewRow = 0;
   const std::string folder = ScenarioFolder(g.menuChoice);
   const int sharp = platform::kSharp;
-  ReplaceImage(p, g.imgBoard, p.LoadWholeImage(folder + "board.PNG", sharp));
+  ReplaceImage(p, g.imgBoard,
+               p.LoadWholeImage(folder + "board.PNG", sharp, kScreenWidth,
+                                kScreenHeight));
   ReplaceImage(
       p, g.imgChits,
       p.LoadGridImage(folder + "55x55chits.PNG", 55, 55, 0, 100, sharp));

@@ -12,6 +12,9 @@ namespace game {
 
 using platform::Platform;
 
+// The game screen; every picture drawn on it is clipped to it.
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+
 // The program: start-up, then menu and game until the program ends.
 [[noreturn]] void RunGame(GameState& g, Platform& p);
 

@@ -110,7 +110,9 @@ void LoadSecondImageBatch(GameState& g, Platform& p) {
   b.Sharp(g.imgSwords, "swords.PNG");
   b.Sharp(g.imgSwordsMessage, "swordsmess.PNG");
   b.Sharp(g.imgSwordsMessage2, "swordsmess2.PNG");
-  b.Sharp(g.imgBoard, "board.PNG");
+  // The board is drawn only at the screen's corner.
+  b.batch.Whole(g.imgBoard, Grafix("board.PNG"), platform::kSharp, kScreenWidth,
+                kScreenHeight);
   b.Grid(g.imgChits, "55x55chits.PNG", 55, 55, 100);
   b.Grid(g.imgChitsSmall, "55x55chits2.PNG", 20, 20, 100);
   b.Grid(g.imgHexTiles, "hextiles.PNG", 80, 64, 96);
@@ -144,7 +146,8 @@ void StartUp(GameState& g, Platform& p) {
   p.HideSystemPointer();
   AskScreenMode(g, p);
   p.CloseGraphicsWindow();
-  p.OpenGraphicsWindow(1024, 768, g.screenModeAnswer == 2 ? 32 : 0, 60, 0);
+  p.OpenGraphicsWindow(kScreenWidth, kScreenHeight,
+                       g.screenModeAnswer == 2 ? 32 : 0, 60, 0);
   // Only an Esc pressed once the game screen is open ends the program
   // before the menu; one pressed at the question is forgotten.
   p.ClearKeyboardState();

@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -167,6 +170,79 @@ inline bool WriteRawPng(const std::string& path, RawPng& img) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0;
+}
+
+// A w x h picture of one opaque colour (0xRRGGBB), compressed row by row as
+// it is written, so even the largest costs no memory and little disk; its
+// compressed stream goes on with `trailing` zero bytes past the rows.
+inline bool WriteSolidPng(const std::string& path, uint32_t w, uint32_t h,
+                          uint32_t rgb, uint64_t trailing = 0) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = true;
+  auto chunk = [&](const char* type, const std::string& data) {
+    std::string out;
+    auto put32 = [&out](uint32_t v) {
+      for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>(v >> shift));
+    };
+    put32(static_cast<uint32_t>(data.size()));
+    out += type;
+    out += data;
+    put32(static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(out.data() + 4),
+              static_cast<uInt>(out.size() - 4))));
+    ok = ok && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  };
+  ok = std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, f) == 8;
+  std::string ihdr;
+  for (uint32_t v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8)
+      ihdr.push_back(static_cast<char>(v >> shift));
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+  chunk("IHDR", ihdr);
+
+  z_stream z{};
+  // Quick to write; extra data is packed as tight as zlib packs zeros
+  // (about 1000 to 1: a gigabyte makes a file of a megabyte).
+  deflateInit(&z, trailing > 0 ? 9 : 1);
+  std::string idat;
+  std::vector<uint8_t> out(1 << 16);
+  auto feed = [&](const uint8_t* data, size_t n, int flush) {
+    z.next_in = const_cast<Bytef*>(data);
+    z.avail_in = static_cast<uInt>(n);
+    int ret = Z_OK;
+    do {
+      z.next_out = out.data();
+      z.avail_out = static_cast<uInt>(out.size());
+      ret = deflate(&z, flush);
+      idat.append(reinterpret_cast<const char*>(out.data()),
+                  out.size() - z.avail_out);
+      if (idat.size() >= (1u << 20)) {
+        chunk("IDAT", idat);
+        idat.clear();
+      }
+    } while (z.avail_out == 0 || (flush == Z_FINISH && ret == Z_OK));
+  };
+  std::vector<uint8_t> row(1 + size_t{w} * 3);  // filter 0, then the pixels
+  for (uint32_t x = 0; x < w; ++x) {
+    row[1 + 3 * x] = static_cast<uint8_t>(rgb >> 16);
+    row[2 + 3 * x] = static_cast<uint8_t>(rgb >> 8);
+    row[3 + 3 * x] = static_cast<uint8_t>(rgb);
+  }
+  for (uint32_t y = 0; y < h; ++y) feed(row.data(), row.size(), Z_NO_FLUSH);
+  const std::vector<uint8_t> zeros(1 << 20);
+  for (uint64_t left = trailing; left > 0;) {
+    const size_t n =
+        static_cast<size_t>(std::min<uint64_t>(left, zeros.size()));
+    feed(zeros.data(), n, Z_NO_FLUSH);
+    left -= n;
+  }
+  feed(nullptr, 0, Z_FINISH);
+  deflateEnd(&z);
+  if (!idat.empty()) chunk("IDAT", idat);
+  chunk("IEND", "");
+  return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace platform_test

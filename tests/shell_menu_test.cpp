@@ -1,10 +1,12 @@
 // The scenario menu: labels from the menu file, row regions, previews and
 // keys; the start of a scenario with its files.
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/platform_test_util.h"
 #include "tests/shell_fixture.h"
 
 namespace game::shell_test {
@@ -299,6 +301,81 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMapCase{"Short", 1, "MAP NOT LOADED"},
                       BadMapCase{"Unreadable", 2, "MAP NOT LOADED"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A game folder (".\\modules\\module1\\userstuff\\") as a path in a
+// ProgramFolder.
+std::string HostFolder(std::string folder) {
+  for (char& c : folder)
+    if (c == '\\') c = '/';
+  return folder.substr(2);
+}
+
+TEST(StartScenario, PicturesFarLargerThanTheScreenAllLoadAndShow) {
+  // Each keeps what the screen can show of it: the previews and backdrop
+  // the screen from where they are drawn, the grids their cells up to
+  // their counts. Whole, the menu's 29 pictures alone would hold seven
+  // times the budget.
+  ScenarioRig rig;
+  ProgramFolder& dir = rig.dir;
+  constexpr uint32_t kGrey = 0x606060, kRed = 0xCC2020, kGreen = 0x20CC20;
+  // One file of each size and colour, copied where it is used.
+  auto put = [&](const std::string& rel, uint32_t w, uint32_t h,
+                 uint32_t colour) {
+    const std::string made =
+        dir.Host(std::to_string(w) + "x" + std::to_string(colour) + ".png");
+    if (!std::filesystem::exists(made)) {
+      ASSERT_TRUE(platform_test::WriteSolidPng(made, w, h, colour));
+    }
+    std::filesystem::create_directories(
+        std::filesystem::path(dir.Host(rel)).parent_path());
+    std::filesystem::copy_file(made, dir.Host(rel));
+  };
+  put("grafix/nfo.png", 8192, 2048, kGrey);
+  for (int choice : {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15,
+                     16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29})
+    put(HostFolder(ScenarioFolder(choice)) + "info.png", 8192, 2048, kRed);
+  put("userstuff/info.png", 8192, 2048, kGreen);
+  for (const char* name : {"board.PNG", "55x55chits.PNG", "55x55chits2.PNG",
+                           "hextiles.PNG", "55x55ground.PNG"})
+    put(std::string(kModule1) + name, 4096, 4096, kGrey);
+
+  GameState& g = *rig.g;
+  rig.p.OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  rig.p.SetBudget(50, 1000000);
+  ::testing::internal::CaptureStderr();
+  ReadMenuFile(g, rig.p);
+  for (int h : g.imgScenarioPreview) EXPECT_NE(h, 0);
+  EXPECT_NE(g.imgMenuBackdrop, 0);
+  EXPECT_EQ(rig.p.PicturePixelsHeld(), 28u * 1004 * 508 + 1024 * 768);
+  // Each shows to the screen's corner, over the backdrop.
+  const std::vector<std::pair<RowCase, uint32_t>> frames = {
+      {{100, 100, 1}, kRed}, {{100, 235, 100}, kGreen}, {{700, 225, 0}, kGrey}};
+  for (size_t f = 0; f < frames.size(); ++f)
+    rig.p.MovePointerAt(static_cast<int>(f), frames[f].first.x,
+                        frames[f].first.y);
+  for (size_t f = 0; f < frames.size(); ++f) {
+    SCOPED_TRACE(f);
+    g.menuChoice = 0;
+    ASSERT_FALSE(RunScenarioMenuFrame(g, rig.p));
+    const platform::Canvas& c = rig.p.LastFrame();
+    EXPECT_EQ(c.Pixel(20, 260), 0xFF000000u | frames[f].second);
+    EXPECT_EQ(c.Pixel(1023, 767), 0xFF000000u | frames[f].second);
+    EXPECT_EQ(c.Pixel(19, 259), 0xFF000000u | kGrey);
+  }
+
+  const uint64_t menu = rig.p.PicturePixelsHeld();
+  g.menuChoice = 1;
+  StartScenario(g, rig.p);
+  for (int h :
+       {g.imgBoard, g.imgChits, g.imgChitsSmall, g.imgHexTiles, g.imgGround})
+    EXPECT_NE(h, 0);
+  EXPECT_EQ(rig.p.ImageOf(g.imgChits)->frames.size(), 100u);
+  EXPECT_EQ(rig.p.ImageOf(g.imgHexTiles)->frames.size(), 96u);
+  // The board, then 74, 204, 51 and 74 cells to a row.
+  EXPECT_EQ(rig.p.PicturePixelsHeld() - menu,
+            1024u * 768 + 4070 * 110 + 2000 * 20 + 4080 * 128 + 4070 * 110);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
 
 TEST(StartScenario, LetsGoOfThePicturesItReplaces) {
   ScenarioRig rig;
