@@ -85,13 +85,14 @@ class Pass : public ::testing::Test {
     return d;
   }
   // One pass with the script on a platform of its own: a frame budget for
-  // each case of a table.
-  void RunPass(ScriptedRandom& script) {
+  // each case of a table. Returns the frames the pass presented.
+  int RunPass(ScriptedRandom& script) {
     HeadlessPlatform hp;
     hp.SetBudget(500, 200000000);
     hp.SetRandomSource(&script);
-    ComputerTurnPass(*g, hp);
+    EXPECT_NO_THROW(ComputerTurnPass(*g, hp));
     EXPECT_NO_THROW(script.ExpectDone());
+    return hp.FramesPresented();
   }
   // A hit that goes through: the roll, then strength and morale losses.
   static void ScriptHit(ScriptedRandom& s) {
@@ -251,6 +252,48 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
   }
 }
 
+// A unit that cannot move and one enemy: the first pass that finds the
+// enemy gives the order and its 31 frames, every later pass that finds it
+// again one frame. With k = 1 the passes have radius 2, 3 and 6, so an
+// enemy 1, 2 and 3 to 5 columns or rows off costs 33, 32 and 31 frames;
+// with k = 2 the one pass of radius 6 finds it up to 5 off.
+TEST_F(Pass, ApproachPassesFindAnEnemyUpToOneLessThanTheirRadius) {
+  struct Case {
+    Hex offset;
+    int framesK1, framesK2;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{1, 1}, 33, 31},   {{-1, 0}, 33, 31},  {{0, -1}, 33, 31},
+      {{2, 0}, 32, 31},   {{0, 2}, 32, 31},   {{-2, -2}, 32, 31},
+      {{3, 0}, 31, 31},   {{-3, 3}, 31, 31},  {{0, -3}, 31, 31},
+      {{4, -4}, 31, 31},  {{5, 5}, 31, 31},   {{-5, 0}, 31, 31},
+      {{6, 0}, 0, 0},     {{0, -6}, 0, 0},    {{-6, 6}, 0, 0},
+  };
+  // clang-format on
+  const Hex unit = {20, 15};
+  for (const Case& k : cases) {
+    for (int order : {1, 2}) {
+      for (int kDraw : {1, 2}) {
+        SCOPED_TRACE(testing::Message()
+                     << "offset " << k.offset.first << "," << k.offset.second
+                     << " order " << order << " k " << kDraw);
+        g->viewMap.Fill(0);
+        g->viewValues.Fill(0);
+        Unit(unit.first, unit.second, 60, 20, 0, 0);
+        Unit(unit.first + k.offset.first, unit.second + k.offset.second, 5, 20,
+             0, 0);
+        const int frames = kDraw == 1 ? k.framesK1 : k.framesK2;
+        ScriptedRandom script;
+        ScriptApproach(
+            script, order, 1,
+            {{unit, frames > 0 ? ApproachOrder(kDraw) : Draws{{1, 4, kDraw}}}});
+        EXPECT_EQ(RunPass(script), frames);
+      }
+    }
+  }
+}
+
 // Units with one attack each and no moves: the first enemy of the scan is
 // hit (its hitsReceived), or the first unit of the scan kills the enemy
 // of strength 5 before the other comes to it (its scoredHits).
@@ -361,6 +404,8 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
     std::vector<Hex> objectives;
     bool ordered;
     Hex target;
+    std::vector<Hex> enemies = {};  // standing on objectives, out of reach
+    int id = 60;
   };
   // clang-format off
   const Case cases[] = {
@@ -377,6 +422,12 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
       {"16 rows off", 2, 0, {20, 15}, {{20, 31}}, false, {0, 0}},
       {"margin column 48", 1, 1, {40, 15}, {{48, 15}}, true, {0, 0}},
       {"margin row 33", 1, 1, {20, 25}, {{20, 33}}, true, {0, 0}},
+      {"set 1, an enemy's objective passed over", 1, 1, {20, 15},
+       {{12, 15}, {28, 15}}, true, {28, 15}, {{12, 15}}},
+      {"set 2, an enemy's objective passed over", 2, 0, {20, 15},
+       {{28, 15}, {12, 15}}, true, {12, 15}, {{28, 15}}},
+      {"the leader's own objective hex", 1, 1, {20, 15}, {{20, 15}}, false,
+       {0, 0}, {}, 99},
   };
   // clang-format on
   for (const Case& k : cases) {
@@ -384,9 +435,10 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
     g->viewMap.Fill(0);
     g->viewValues.Fill(0);
     g->tgtCol = g->tgtRow = 0;
-    Unit(k.unit.first, k.unit.second, 60, 20, 0, 0);
+    Unit(k.unit.first, k.unit.second, k.id, 20, 0, 0);
     for (const Hex& h : k.objectives)
       g->viewMap(h.first, h.second, slot::ground) = 12;
+    for (auto [c, r] : k.enemies) Unit(c, r, 5, 20, 0, 0);
     ScriptedRandom script;
     ScriptApproach(script, k.order, k.d2);
     if (k.ordered)
