@@ -124,6 +124,29 @@ TEST(ComputerTurn, WaitingFrameShowsThePlateAndTheClockOfThePass) {
   std::filesystem::remove_all(dir);
 }
 
+// The unit boxes show their dials in every frame of the computer's turn,
+// and the player's choice comes back with the turn.
+TEST(ComputerTurn, ShowsTheDialsThroughoutAndGivesThePlayersChoiceBack) {
+  for (int before : {0, 1}) {
+    SCOPED_TRACE(before);
+    auto g = std::make_unique<GameState>();
+    HeadlessPlatform p;
+    CountingRandom rnd;
+    p.SetRandomSource(&rnd);
+    g->side = 1;
+    g->showDials = before;
+    int frames = 0, withoutDials = 0;
+    p.SetFrameHook([&](HeadlessPlatform&, int) {
+      ++frames;
+      withoutDials += g->showDials != 1;
+    });
+    RunComputerTurn(*g, p);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(withoutDials, 0);
+    EXPECT_EQ(g->showDials, before);
+  }
+}
+
 TEST(ComputerTurn, HandsBackThePlayersWindowWithNothingSelectedOrOrdered) {
   auto g = std::make_unique<GameState>();
   HeadlessPlatform p;
