@@ -337,6 +337,15 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
        {{20, 7}, {20, 23}}, 200, 50, {20, 23}, false},
       {"range, set 2, candidate rows up", 1, 2, {{20, 15}},
        {{20, 7}, {20, 23}}, 200, 50, {20, 7}, false},
+      // range attack: unit hexes columns up, rows up in both sets
+      {"range, set 1, unit columns up", 1, 1, {{12, 15}, {28, 15}},
+       {{20, 15}}, 200, 5, {12, 15}, true},
+      {"range, set 2, unit columns up", 2, 0, {{12, 15}, {28, 15}},
+       {{20, 15}}, 200, 5, {12, 15}, true},
+      {"range, set 1, unit rows up", 1, 1, {{20, 7}, {20, 23}}, {{20, 15}},
+       200, 5, {20, 7}, true},
+      {"range, set 2, unit rows up", 1, 2, {{20, 7}, {20, 23}}, {{20, 15}},
+       200, 5, {20, 7}, true},
   };
   // clang-format on
   for (const Case& k : cases) {
@@ -445,6 +454,41 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
       for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
     RunPass(script);
     EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), k.target);
+  }
+}
+
+// Two units that can move and one objective between them: the first unit
+// of the scan, columns up and then rows up in either scan set, walks onto
+// it and takes it, and the other then finds no objective to go to.
+TEST_F(Pass, ObjectivePhaseGivesTheObjectiveToTheFirstUnitOfItsScan) {
+  struct Case {
+    const char* name;
+    int order, d2;
+    Hex first, second;
+  };
+  const Hex objective = {20, 15};
+  // clang-format off
+  const Case cases[] = {
+      {"set 1, columns up", 1, 1, {18, 15}, {22, 15}},
+      {"set 2, columns up", 2, 0, {18, 15}, {22, 15}},
+      {"set 1, rows up", 1, 1, {20, 13}, {20, 17}},
+      {"set 2, rows up", 1, 2, {20, 13}, {20, 17}},
+  };
+  // clang-format on
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    Unit(k.first.first, k.first.second, 60, 20, 5, 0);
+    Unit(k.second.first, k.second.second, 70, 20, 5, 0);
+    g->viewMap(objective.first, objective.second, slot::ground) = 12;
+    ScriptedRandom script;
+    ScriptApproach(script, k.order, k.d2);
+    for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
+    RunPass(script);
+    EXPECT_EQ(g->viewMap(objective.first, objective.second, slot::unitId), 60);
+    EXPECT_EQ(g->viewMap(objective.first, objective.second, slot::ground), 13);
+    EXPECT_EQ(g->viewMap(k.second.first, k.second.second, slot::unitId), 70);
   }
 }
 
