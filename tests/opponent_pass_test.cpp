@@ -192,6 +192,9 @@ TEST_F(Pass, ObjectivePhaseWalksOntoAnEmptyObjectiveAndTakesIt) {
   Unit(10, 10, 60, 20, 5, 0);
   g->viewMap(12, 10, slot::ground) = 12;
   g->viewMap(0, 10, slot::ground) = 12;  // column 0 is never looked at
+  // Met again where the unit stands after its walk, which has had its
+  // order: passed over without a frame.
+  g->viewMap(16, 10, slot::ground) = 12;
   rnd.Expect(1, 2, 2).ExpectRepeated(1, 4, 2, kOrder2Hexes);
   rnd.Expect(1, 4, 1).Expect(1, 4, 1).ExpectRepeated(1, 4, 2, 29);
   ComputerTurnPass(*g, p);
@@ -199,6 +202,7 @@ TEST_F(Pass, ObjectivePhaseWalksOntoAnEmptyObjectiveAndTakesIt) {
   EXPECT_EQ(g->viewMap(12, 10, slot::unitId), 60);
   EXPECT_EQ(g->viewMap(12, 10, slot::ground), 13);
   EXPECT_EQ(g->viewMap(0, 10, slot::ground), 12);
+  EXPECT_EQ(g->viewMap(16, 10, slot::ground), 12);
   EXPECT_EQ(p.FramesPresented(), 31);
 }
 
@@ -211,6 +215,9 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
   // One row and column off, two off and five off, the nearest lowest.
   const std::vector<Hex> rings = {{19, 14}, {22, 17}, {25, 20}};
   const std::vector<Hex> marginColumn = {{48, 20}}, marginRow = {{20, 33}};
+  // Scanned columns up, the hex in column 0 or row 0 would come first.
+  const std::vector<Hex> nearColumn0 = {{0, 15}, {1, 13}},
+                         nearRow0 = {{15, 0}, {16, 1}};
   struct Case {
     const char* name;
     int order, k;
@@ -233,6 +240,8 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
       {"the box takes margin column 48", 1, 2, &marginColumn, {48, 20},
        {44, 20}},
       {"the box takes margin row 33", 2, 2, &marginRow, {20, 33}, {20, 29}},
+      {"column 0 never looked at", 1, 2, &nearColumn0, {1, 13}, {2, 15}},
+      {"row 0 never looked at", 2, 4, &nearRow0, {16, 1}, {15, 2}},
   };
   // clang-format on
   for (const Case& k : cases) {
@@ -375,16 +384,21 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
   }
 }
 
-// The range attack's box reaches the margin's column 49 and row 34: an
-// enemy there brings the unit's select click, while the target click off
-// the window does nothing, so no shot is fired.
-TEST_F(Pass, RangeAttackBoxReachesMarginColumn49AndRow34) {
+// The range attack's box runs from column 1 and row 1 to the margin's
+// column 49 and row 34: an enemy in column 0 or row 0 is never looked at,
+// so the unit is not even selected; one in the margin brings the unit's
+// select click, while the target click off the window does nothing, so
+// no shot is fired.
+TEST_F(Pass, RangeAttackBoxRunsFromColumn1AndRow1ToColumn49AndRow34) {
   struct Case {
     const char* name;
     Hex unit, enemy;
+    bool selected;
   };
-  for (const Case& k : {Case{"column 49", {40, 10}, {49, 10}},
-                        Case{"row 34", {20, 25}, {20, 34}}}) {
+  for (const Case& k : {Case{"column 49", {40, 10}, {49, 10}, true},
+                        Case{"row 34", {20, 25}, {20, 34}, true},
+                        Case{"column 0", {8, 10}, {0, 10}, false},
+                        Case{"row 0", {20, 8}, {20, 0}, false}}) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);
     g->viewValues.Fill(0);
@@ -394,8 +408,9 @@ TEST_F(Pass, RangeAttackBoxReachesMarginColumn49AndRow34) {
     ScriptedRandom script;
     ScriptApproach(script, 1, 1);  // beyond the approach's reach
     RunPass(script);
-    EXPECT_EQ(Hex(g->selCol, g->selRow), k.unit);
-    EXPECT_EQ(g->viewMap(k.unit.first, k.unit.second, slot::selectedMark), 1);
+    EXPECT_EQ(Hex(g->selCol, g->selRow), k.selected ? k.unit : Hex(0, 0));
+    EXPECT_EQ(g->viewMap(k.unit.first, k.unit.second, slot::selectedMark),
+              k.selected ? 1 : 0);
     EXPECT_EQ(g->viewValues(k.unit.first, k.unit.second, slot::attacksLeft), 1);
   }
 }
@@ -431,6 +446,8 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
       {"16 rows off", 2, 0, {20, 15}, {{20, 31}}, false, {0, 0}},
       {"margin column 48", 1, 1, {40, 15}, {{48, 15}}, true, {0, 0}},
       {"margin row 33", 1, 1, {20, 25}, {{20, 33}}, true, {0, 0}},
+      {"column 0 never looked at", 1, 1, {3, 15}, {{0, 15}}, false, {0, 0}},
+      {"row 0 never looked at", 2, 0, {20, 3}, {{20, 0}}, false, {0, 0}},
       {"set 1, an enemy's objective passed over", 1, 1, {20, 15},
        {{12, 15}, {28, 15}}, true, {28, 15}, {{12, 15}}},
       {"set 2, an enemy's objective passed over", 2, 0, {20, 15},
@@ -454,6 +471,25 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
       for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
     RunPass(script);
     EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), k.target);
+  }
+}
+
+// The objective phase begins with every mark cleared: a unit that had an
+// approach order gets its objective order too, in either scan set.
+TEST_F(Pass, AnApproachOrderLeavesTheUnitFreeForAnObjective) {
+  for (int order : {1, 2}) {
+    SCOPED_TRACE(order);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    g->tgtCol = g->tgtRow = 0;
+    Unit(20, 15, 60, 20, 0, 0);
+    Unit(23, 15, 5, 20, 0, 0);
+    g->viewMap(17, 15, slot::ground) = 12;
+    ScriptedRandom script;
+    ScriptApproach(script, order, 1, {{{20, 15}, ApproachOrder(2)}});
+    for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
+    EXPECT_EQ(RunPass(script), 31 + 31);
+    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), Hex(17, 15));
   }
 }
 
