@@ -210,6 +210,45 @@ TEST_F(Solo, RocketsOfTheSideThatMovedAreReloadedBeforeTheExchange) {
   EXPECT_EQ(g.worldMap(5, 5, slot::shieldTop), 3);
 }
 
+// The reload alone, where END TURN's blast would have cleared a rocket
+// chit first: each layer by its own id slot, ids 1 to 48 only.
+TEST_F(Solo, ReloadSetsOneRocketForIds1To48OnADrawOfOne) {
+  struct Case {
+    const char* name;
+    int c, unitId, unitIdCopy, draw;
+    int rockets, rocketsCopy;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"leader reloaded",              5,   1,  1,  1, 1, 1},
+      {"id 48 reloaded",               5,   48, 48, 1, 1, 1},
+      {"draw of 2 keeps the count",    5,   48, 48, 2, 3, 3},
+      {"rocket chit never reloaded",   5,   49, 49, 1, 3, 3},
+      {"neutral id 50 never reloaded", 5,   50, 50, 1, 3, 3},
+      {"empty hex untouched",          5,   0,  0,  1, 3, 3},
+      {"board layer alone",            5,   12, 0,  1, 1, 3},
+      {"value layer alone",            5,   0,  12, 1, 3, 1},
+      {"column 150 is visited",        150, 12, 12, 1, 1, 1},
+      {"column 151 is not",            151, 12, 12, 1, 3, 3},
+  };
+  // clang-format on
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g.worldMap.Fill(0);
+    g.worldValues.Fill(0);
+    g.worldMap(k.c, 7, slot::unitId) = k.unitId;
+    g.worldValues(k.c, 7, slot::unitIdCopy) = k.unitIdCopy;
+    g.worldMap(k.c, 7, slot::rockets) = 3;
+    g.worldValues(k.c, 7, slot::rocketsCopy) = 3;
+    CountingRandom draws = CountingRandom::Fixed(k.draw);
+    p.SetRandomSource(&draws);
+    ReloadRocketsOfSideMoved(g, p);
+    EXPECT_EQ(draws.Count(), kReloadDraws);
+    EXPECT_EQ(g.worldMap(k.c, 7, slot::rockets), k.rockets);
+    EXPECT_EQ(g.worldValues(k.c, 7, slot::rocketsCopy), k.rocketsCopy);
+  }
+}
+
 TEST_F(Solo, ReportCountsForTheSideToMoveWithoutLastTurnFigures) {
   PutWorld(5, 5, Unit{.id = 2, .strength = 30, .armour = 2});
   PutWorld(6, 5, Unit{.id = 3, .strength = 20});

@@ -103,9 +103,9 @@ TEST_F(OpFire, OnlyUnitsWithinBothBoxesAndWithAttacksLeftMayShoot) {
   p.SetRandomSource(nullptr);
 }
 
-// Both boxes reach the view tables' margin, columns 48 and 49 and rows 33
-// and 34, and stop there.
-TEST_F(OpFire, BoxesEndAtColumn49AndRow34) {
+// Both boxes start at column 1 and row 1, and reach the view tables'
+// margin, columns 48 and 49 and rows 33 and 34, and stop there.
+TEST_F(OpFire, BoxesRunFromColumn1AndRow1ToColumn49AndRow34) {
   struct Case {
     const char* name;
     int moverCol, moverRow, moverRange, shooterCol, shooterRow, shooterRange;
@@ -120,6 +120,11 @@ TEST_F(OpFire, BoxesEndAtColumn49AndRow34) {
       {"mover's box stops before row 35", 10, 32, 60, 10, 35, 60, false},
       {"shooter's box stops before column 50", 50, 10, 20, 49, 10, 20, false},
       {"shooter's box stops before row 35", 10, 35, 20, 10, 34, 20, false},
+      {"mover's box takes column 1", 3, 10, 60, 1, 10, 60, true},
+      {"mover's box skips column 0", 3, 10, 60, 0, 10, 60, false},
+      {"mover's box takes row 1", 10, 3, 60, 10, 1, 60, true},
+      {"mover's box skips row 0", 10, 3, 60, 10, 0, 60, false},
+      {"shooter's box skips row 0", 10, 0, 20, 10, 1, 20, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -85,13 +85,14 @@ class Pass : public ::testing::Test {
     return d;
   }
   // One pass with the script on a platform of its own: a frame budget for
-  // each case of a table.
-  void RunPass(ScriptedRandom& script) {
+  // each case of a table. Returns the frames the pass presented.
+  int RunPass(ScriptedRandom& script) {
     HeadlessPlatform hp;
     hp.SetBudget(500, 200000000);
     hp.SetRandomSource(&script);
-    ComputerTurnPass(*g, hp);
+    EXPECT_NO_THROW(ComputerTurnPass(*g, hp));
     EXPECT_NO_THROW(script.ExpectDone());
+    return hp.FramesPresented();
   }
   // A hit that goes through: the roll, then strength and morale losses.
   static void ScriptHit(ScriptedRandom& s) {
@@ -191,6 +192,9 @@ TEST_F(Pass, ObjectivePhaseWalksOntoAnEmptyObjectiveAndTakesIt) {
   Unit(10, 10, 60, 20, 5, 0);
   g->viewMap(12, 10, slot::ground) = 12;
   g->viewMap(0, 10, slot::ground) = 12;  // column 0 is never looked at
+  // Met again where the unit stands after its walk, which has had its
+  // order: passed over without a frame.
+  g->viewMap(16, 10, slot::ground) = 12;
   rnd.Expect(1, 2, 2).ExpectRepeated(1, 4, 2, kOrder2Hexes);
   rnd.Expect(1, 4, 1).Expect(1, 4, 1).ExpectRepeated(1, 4, 2, 29);
   ComputerTurnPass(*g, p);
@@ -198,6 +202,7 @@ TEST_F(Pass, ObjectivePhaseWalksOntoAnEmptyObjectiveAndTakesIt) {
   EXPECT_EQ(g->viewMap(12, 10, slot::unitId), 60);
   EXPECT_EQ(g->viewMap(12, 10, slot::ground), 13);
   EXPECT_EQ(g->viewMap(0, 10, slot::ground), 12);
+  EXPECT_EQ(g->viewMap(16, 10, slot::ground), 12);
   EXPECT_EQ(p.FramesPresented(), 31);
 }
 
@@ -210,6 +215,9 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
   // One row and column off, two off and five off, the nearest lowest.
   const std::vector<Hex> rings = {{19, 14}, {22, 17}, {25, 20}};
   const std::vector<Hex> marginColumn = {{48, 20}}, marginRow = {{20, 33}};
+  // Scanned columns up, the hex in column 0 or row 0 would come first.
+  const std::vector<Hex> nearColumn0 = {{0, 15}, {1, 13}},
+                         nearRow0 = {{15, 0}, {16, 1}};
   struct Case {
     const char* name;
     int order, k;
@@ -232,6 +240,8 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
       {"the box takes margin column 48", 1, 2, &marginColumn, {48, 20},
        {44, 20}},
       {"the box takes margin row 33", 2, 2, &marginRow, {20, 33}, {20, 29}},
+      {"column 0 never looked at", 1, 2, &nearColumn0, {1, 13}, {2, 15}},
+      {"row 0 never looked at", 2, 4, &nearRow0, {16, 1}, {15, 2}},
   };
   // clang-format on
   for (const Case& k : cases) {
@@ -248,6 +258,48 @@ TEST_F(Pass, ApproachTakesTheFirstEnemyOfItsScanOrder) {
     const bool clickable =
         dest.first < kWindowCols && dest.second < kWindowRows;
     EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), clickable ? dest : Hex(0, 0));
+  }
+}
+
+// A unit that cannot move and one enemy: the first pass that finds the
+// enemy gives the order and its 31 frames, every later pass that finds it
+// again one frame. With k = 1 the passes have radius 2, 3 and 6, so an
+// enemy 1, 2 and 3 to 5 columns or rows off costs 33, 32 and 31 frames;
+// with k = 2 the one pass of radius 6 finds it up to 5 off.
+TEST_F(Pass, ApproachPassesFindAnEnemyUpToOneLessThanTheirRadius) {
+  struct Case {
+    Hex offset;
+    int framesK1, framesK2;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{1, 1}, 33, 31},   {{-1, 0}, 33, 31},  {{0, -1}, 33, 31},
+      {{2, 0}, 32, 31},   {{0, 2}, 32, 31},   {{-2, -2}, 32, 31},
+      {{3, 0}, 31, 31},   {{-3, 3}, 31, 31},  {{0, -3}, 31, 31},
+      {{4, -4}, 31, 31},  {{5, 5}, 31, 31},   {{-5, 0}, 31, 31},
+      {{6, 0}, 0, 0},     {{0, -6}, 0, 0},    {{-6, 6}, 0, 0},
+  };
+  // clang-format on
+  const Hex unit = {20, 15};
+  for (const Case& k : cases) {
+    for (int order : {1, 2}) {
+      for (int kDraw : {1, 2}) {
+        SCOPED_TRACE(testing::Message()
+                     << "offset " << k.offset.first << "," << k.offset.second
+                     << " order " << order << " k " << kDraw);
+        g->viewMap.Fill(0);
+        g->viewValues.Fill(0);
+        Unit(unit.first, unit.second, 60, 20, 0, 0);
+        Unit(unit.first + k.offset.first, unit.second + k.offset.second, 5, 20,
+             0, 0);
+        const int frames = kDraw == 1 ? k.framesK1 : k.framesK2;
+        ScriptedRandom script;
+        ScriptApproach(
+            script, order, 1,
+            {{unit, frames > 0 ? ApproachOrder(kDraw) : Draws{{1, 4, kDraw}}}});
+        EXPECT_EQ(RunPass(script), frames);
+      }
+    }
   }
 }
 
@@ -294,6 +346,15 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
        {{20, 7}, {20, 23}}, 200, 50, {20, 23}, false},
       {"range, set 2, candidate rows up", 1, 2, {{20, 15}},
        {{20, 7}, {20, 23}}, 200, 50, {20, 7}, false},
+      // range attack: unit hexes columns up, rows up in both sets
+      {"range, set 1, unit columns up", 1, 1, {{12, 15}, {28, 15}},
+       {{20, 15}}, 200, 5, {12, 15}, true},
+      {"range, set 2, unit columns up", 2, 0, {{12, 15}, {28, 15}},
+       {{20, 15}}, 200, 5, {12, 15}, true},
+      {"range, set 1, unit rows up", 1, 1, {{20, 7}, {20, 23}}, {{20, 15}},
+       200, 5, {20, 7}, true},
+      {"range, set 2, unit rows up", 1, 2, {{20, 7}, {20, 23}}, {{20, 15}},
+       200, 5, {20, 7}, true},
   };
   // clang-format on
   for (const Case& k : cases) {
@@ -323,16 +384,21 @@ TEST_F(Pass, AttackPhasesFireInTheirScanOrder) {
   }
 }
 
-// The range attack's box reaches the margin's column 49 and row 34: an
-// enemy there brings the unit's select click, while the target click off
-// the window does nothing, so no shot is fired.
-TEST_F(Pass, RangeAttackBoxReachesMarginColumn49AndRow34) {
+// The range attack's box runs from column 1 and row 1 to the margin's
+// column 49 and row 34: an enemy in column 0 or row 0 is never looked at,
+// so the unit is not even selected; one in the margin brings the unit's
+// select click, while the target click off the window does nothing, so
+// no shot is fired.
+TEST_F(Pass, RangeAttackBoxRunsFromColumn1AndRow1ToColumn49AndRow34) {
   struct Case {
     const char* name;
     Hex unit, enemy;
+    bool selected;
   };
-  for (const Case& k : {Case{"column 49", {40, 10}, {49, 10}},
-                        Case{"row 34", {20, 25}, {20, 34}}}) {
+  for (const Case& k : {Case{"column 49", {40, 10}, {49, 10}, true},
+                        Case{"row 34", {20, 25}, {20, 34}, true},
+                        Case{"column 0", {8, 10}, {0, 10}, false},
+                        Case{"row 0", {20, 8}, {20, 0}, false}}) {
     SCOPED_TRACE(k.name);
     g->viewMap.Fill(0);
     g->viewValues.Fill(0);
@@ -342,8 +408,9 @@ TEST_F(Pass, RangeAttackBoxReachesMarginColumn49AndRow34) {
     ScriptedRandom script;
     ScriptApproach(script, 1, 1);  // beyond the approach's reach
     RunPass(script);
-    EXPECT_EQ(Hex(g->selCol, g->selRow), k.unit);
-    EXPECT_EQ(g->viewMap(k.unit.first, k.unit.second, slot::selectedMark), 1);
+    EXPECT_EQ(Hex(g->selCol, g->selRow), k.selected ? k.unit : Hex(0, 0));
+    EXPECT_EQ(g->viewMap(k.unit.first, k.unit.second, slot::selectedMark),
+              k.selected ? 1 : 0);
     EXPECT_EQ(g->viewValues(k.unit.first, k.unit.second, slot::attacksLeft), 1);
   }
 }
@@ -361,6 +428,8 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
     std::vector<Hex> objectives;
     bool ordered;
     Hex target;
+    std::vector<Hex> enemies = {};  // standing on objectives, out of reach
+    int id = 60;
   };
   // clang-format off
   const Case cases[] = {
@@ -377,6 +446,14 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
       {"16 rows off", 2, 0, {20, 15}, {{20, 31}}, false, {0, 0}},
       {"margin column 48", 1, 1, {40, 15}, {{48, 15}}, true, {0, 0}},
       {"margin row 33", 1, 1, {20, 25}, {{20, 33}}, true, {0, 0}},
+      {"column 0 never looked at", 1, 1, {3, 15}, {{0, 15}}, false, {0, 0}},
+      {"row 0 never looked at", 2, 0, {20, 3}, {{20, 0}}, false, {0, 0}},
+      {"set 1, an enemy's objective passed over", 1, 1, {20, 15},
+       {{12, 15}, {28, 15}}, true, {28, 15}, {{12, 15}}},
+      {"set 2, an enemy's objective passed over", 2, 0, {20, 15},
+       {{28, 15}, {12, 15}}, true, {12, 15}, {{28, 15}}},
+      {"the leader's own objective hex", 1, 1, {20, 15}, {{20, 15}}, false,
+       {0, 0}, {}, 99},
   };
   // clang-format on
   for (const Case& k : cases) {
@@ -384,15 +461,70 @@ TEST_F(Pass, ObjectivePhaseOrdersTheUnitToTheFirstObjectiveOfItsScan) {
     g->viewMap.Fill(0);
     g->viewValues.Fill(0);
     g->tgtCol = g->tgtRow = 0;
-    Unit(k.unit.first, k.unit.second, 60, 20, 0, 0);
+    Unit(k.unit.first, k.unit.second, k.id, 20, 0, 0);
     for (const Hex& h : k.objectives)
       g->viewMap(h.first, h.second, slot::ground) = 12;
+    for (auto [c, r] : k.enemies) Unit(c, r, 5, 20, 0, 0);
     ScriptedRandom script;
     ScriptApproach(script, k.order, k.d2);
     if (k.ordered)
       for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
     RunPass(script);
     EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), k.target);
+  }
+}
+
+// The objective phase begins with every mark cleared: a unit that had an
+// approach order gets its objective order too, in either scan set.
+TEST_F(Pass, AnApproachOrderLeavesTheUnitFreeForAnObjective) {
+  for (int order : {1, 2}) {
+    SCOPED_TRACE(order);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    g->tgtCol = g->tgtRow = 0;
+    Unit(20, 15, 60, 20, 0, 0);
+    Unit(23, 15, 5, 20, 0, 0);
+    g->viewMap(17, 15, slot::ground) = 12;
+    ScriptedRandom script;
+    ScriptApproach(script, order, 1, {{{20, 15}, ApproachOrder(2)}});
+    for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
+    EXPECT_EQ(RunPass(script), 31 + 31);
+    EXPECT_EQ(Hex(g->tgtCol, g->tgtRow), Hex(17, 15));
+  }
+}
+
+// Two units that can move and one objective between them: the first unit
+// of the scan, columns up and then rows up in either scan set, walks onto
+// it and takes it, and the other then finds no objective to go to.
+TEST_F(Pass, ObjectivePhaseGivesTheObjectiveToTheFirstUnitOfItsScan) {
+  struct Case {
+    const char* name;
+    int order, d2;
+    Hex first, second;
+  };
+  const Hex objective = {20, 15};
+  // clang-format off
+  const Case cases[] = {
+      {"set 1, columns up", 1, 1, {18, 15}, {22, 15}},
+      {"set 2, columns up", 2, 0, {18, 15}, {22, 15}},
+      {"set 1, rows up", 1, 1, {20, 13}, {20, 17}},
+      {"set 2, rows up", 1, 2, {20, 13}, {20, 17}},
+  };
+  // clang-format on
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g->viewMap.Fill(0);
+    g->viewValues.Fill(0);
+    Unit(k.first.first, k.first.second, 60, 20, 5, 0);
+    Unit(k.second.first, k.second.second, 70, 20, 5, 0);
+    g->viewMap(objective.first, objective.second, slot::ground) = 12;
+    ScriptedRandom script;
+    ScriptApproach(script, k.order, k.d2);
+    for (const auto& d : StepTries()) script.Expect(d.lo, d.hi, d.value);
+    RunPass(script);
+    EXPECT_EQ(g->viewMap(objective.first, objective.second, slot::unitId), 60);
+    EXPECT_EQ(g->viewMap(objective.first, objective.second, slot::ground), 13);
+    EXPECT_EQ(g->viewMap(k.second.first, k.second.second, slot::unitId), 70);
   }
 }
 

@@ -124,6 +124,29 @@ TEST(ComputerTurn, WaitingFrameShowsThePlateAndTheClockOfThePass) {
   std::filesystem::remove_all(dir);
 }
 
+// The unit boxes show their dials in every frame of the computer's turn,
+// and the player's choice comes back with the turn.
+TEST(ComputerTurn, ShowsTheDialsThroughoutAndGivesThePlayersChoiceBack) {
+  for (int before : {0, 1}) {
+    SCOPED_TRACE(before);
+    auto g = std::make_unique<GameState>();
+    HeadlessPlatform p;
+    CountingRandom rnd;
+    p.SetRandomSource(&rnd);
+    g->side = 1;
+    g->showDials = before;
+    int frames = 0, withoutDials = 0;
+    p.SetFrameHook([&](HeadlessPlatform&, int) {
+      ++frames;
+      withoutDials += g->showDials != 1;
+    });
+    RunComputerTurn(*g, p);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(withoutDials, 0);
+    EXPECT_EQ(g->showDials, before);
+  }
+}
+
 TEST(ComputerTurn, HandsBackThePlayersWindowWithNothingSelectedOrOrdered) {
   auto g = std::make_unique<GameState>();
   HeadlessPlatform p;
@@ -189,6 +212,7 @@ struct FacingCase {
   std::vector<std::pair<int, int>> players;
   int direction;  // the scan direction draw
   int facing;     // 45: not turned
+  int playerId = 12, unitId = 60;
 };
 
 TEST(FacingRule, TurnsTowardsThePlayerUnitMetLastInTheSmallestSquare) {
@@ -206,6 +230,11 @@ TEST(FacingRule, TurnsTowardsThePlayerUnitMetLastInTheSmallestSquare) {
       {"column 10 skips the square of nine", 10, 50, {{19, 50}}, 1, 45},
       {"column 10 searches the square of seven", 10, 50, {{17, 50}}, 1, 0},
       {"row 104 is never turned", 50, 104, {{50, 103}}, 1, 45},
+      {"id 48 is turned towards", 50, 50, {{50, 47}}, 1, 270, 48},
+      {"the rocket chit is not", 50, 50, {{50, 47}}, 1, 45, 49},
+      {"id 50 turns", 50, 50, {{50, 47}}, 1, 270, 12, 50},
+      {"an id above 99 turns", 50, 50, {{50, 47}}, 1, 270, 12, 120},
+      {"id 49 does not turn, nor draw", 50, 50, {{50, 47}}, 1, 45, 12, 49},
   };
   // clang-format on
   for (const FacingCase& k : cases) {
@@ -216,13 +245,14 @@ TEST(FacingRule, TurnsTowardsThePlayerUnitMetLastInTheSmallestSquare) {
     // direction 2.
     CountingRandom rnd = CountingRandom::Fixed(k.direction);
     p.SetRandomSource(&rnd);
-    g->worldMap(k.x, k.y, slot::unitId) = 60;
+    g->worldMap(k.x, k.y, slot::unitId) = k.unitId;
     g->worldMap(k.x, k.y, slot::facing) = 45;
-    for (auto [px, py] : k.players) g->worldMap(px, py, slot::unitId) = 12;
+    for (auto [px, py] : k.players)
+      g->worldMap(px, py, slot::unitId) = k.playerId;
     FaceAndReloadWorld(*g, p);
     EXPECT_EQ(g->worldMap(k.x, k.y, slot::facing), k.facing);
     EXPECT_EQ(g->worldValues(k.x, k.y, slot::facingCopy), 0);
-    EXPECT_EQ(rnd.Count(), kWorldCloseDraws + 2);
+    EXPECT_EQ(rnd.Count(), kWorldCloseDraws + (k.unitId > 49 ? 2 : 0));
   }
 }
 

@@ -160,12 +160,19 @@ TEST_F(SelectTest, EveryCallWritesTheWindowBackAndNothingElse) {
 
 TEST_F(SelectTest, EditorBrushesPaintTheClickedHex) {
   Put(4, 10, Unit{});
-  Map(4, 10, slot::hexTile2) = 3;
-  Map(4, 10, 31) = 5;
+  // Every board slot set, so a slot the erase skips shows, in the view
+  // and in the world the click writes back (and SAVE would write out).
+  g.viewCol = 3;
+  g.viewRow = 2;
+  for (int k = 0; k < game::kViewMapSlots; ++k) Map(4, 10, k) = 100 + k;
   g.eraseMode = 1;
   LeftOn(4, 10);
-  for (int k = 0; k <= 30; ++k) EXPECT_EQ(Map(4, 10, k), 0) << k;
-  EXPECT_EQ(Map(4, 10, 31), 5);
+  for (int k = 0; k <= 30; ++k) {
+    EXPECT_EQ(Map(4, 10, k), 0) << k;
+    EXPECT_EQ(WMap(7, 12, k), 0) << k;
+  }
+  EXPECT_EQ(Map(4, 10, 31), 131);
+  EXPECT_EQ(WMap(7, 12, 31), 131);
   EXPECT_EQ(Val(4, 10, slot::strength), 50) << "values stay";
   EXPECT_EQ(SelectedMarksInWindow(), 0);
   g.eraseMode = 0;
