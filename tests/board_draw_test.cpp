@@ -242,6 +242,53 @@ TEST_F(BoardDraw, ShieldPipsShowOneToFourInTheColourOfTheirValue) {
   EXPECT_EQ(At(x + 45, y + 2), kSelTile);
 }
 
+// Each pip covers exactly its rectangle, in even and odd columns: bottom
+// and top rows of 3x2 pips from x + 26 in steps of 5, left and right
+// columns of 2x3 pips from y + 1 in steps of 5.
+TEST_F(BoardDraw, ShieldPipsFillExactlyTheirRectangles) {
+  struct Side {
+    int slot, count;
+    int dx, dy, stepX, stepY, w, h;
+  };
+  const Side sides[] = {
+      {slot::shieldBottom, 1, 26, 21, 5, 0, 3, 2},
+      {slot::shieldTop, 2, 26, -2, 5, 0, 3, 2},
+      {slot::shieldLeft, 3, 23, 1, 0, 5, 2, 3},
+      {slot::shieldRight, 4, 45, 1, 0, 5, 2, 3},
+  };
+  for (int c : {20, 21}) {
+    Clear();
+    g_->viewMap.Fill(0);
+    PutUnit(c, 10, 5);
+    g_->viewMap(c, 10, slot::selectedMark) = 1;
+    for (const Side& s : sides) g_->viewMap(c, 10, s.slot) = s.count;
+    DrawHexLayer(*g_, *p_);
+    const int x = 20 * c, y = HexY(c, 10);
+    for (const Side& s : sides) {
+      const uint32_t colour = kPip[s.count];
+      // One place past the last pip stays empty.
+      for (int k = 0; k <= s.count && k < 4; ++k) {
+        const int x0 = x + s.dx + s.stepX * k, y0 = y + s.dy + s.stepY * k;
+        SCOPED_TRACE(::testing::Message() << "column " << c << " side slot "
+                                          << s.slot << " pip " << k);
+        const bool drawn = k < s.count;
+        for (int i = 0; i < s.w; ++i)
+          for (int j = 0; j < s.h; ++j)
+            EXPECT_EQ(At(x0 + i, y0 + j) == colour, drawn) << i << "," << j;
+        if (!drawn) continue;
+        for (int j = 0; j < s.h; ++j) {
+          EXPECT_NE(At(x0 - 1, y0 + j), colour);
+          EXPECT_NE(At(x0 + s.w, y0 + j), colour);
+        }
+        for (int i = 0; i < s.w; ++i) {
+          EXPECT_NE(At(x0 + i, y0 - 1), colour);
+          EXPECT_NE(At(x0 + i, y0 + s.h), colour);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(BoardDraw, RecordLinesFollowShieldsAndDials) {
   PutUnit(8, 8, 5);
   g_->viewMap(8, 8, slot::selectedMark) = 1;
