@@ -393,6 +393,53 @@ TEST_F(BoardDraw, MessageLinesStandAtTheirPlaces) {
     EXPECT_LT(bottom, ys[i] + 16) << "line " << i + 1;
     EXPECT_GE(left, 750) << "line " << i + 1;
     EXPECT_LT(left, 758) << "line " << i + 1;
+    const auto& placed = p_->PlacedTextsThisFrame();
+    ASSERT_EQ(placed.size(), 5u);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(placed[k], (platform::PlacedText{*lines[k], 750, ys[k]}));
+    p_->PresentFrame();  // a fresh log of texts
+  }
+}
+
+// The hex information beside the editor buttons' place, text by text in
+// its order: the terrain class of the tile, the sight ground, the move cost.
+TEST_F(BoardDraw, HexInformationTextsStandAtTheirPlaces) {
+  using Texts = std::vector<platform::PlacedText>;
+  const Texts kCost1{{"MC", 105, 730}, {"1", 105, 742}};
+  auto with = [](Texts head, const Texts& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const Texts kNoLos{{"NO", 105, 702}, {"LOS", 105, 713}};
+  const struct {
+    int tile, ground;
+    Texts texts;
+  } cases[] = {
+      {0, 0, kCost1},
+      {4, 1, kCost1},
+      {5, 0, with({{"TEM", 105, 702}, {"-2", 105, 713}}, kCost1)},
+      {10, 0, with({{"TEM", 105, 702}, {"-1", 105, 713}}, kCost1)},
+      {11, 0, with({{"TEM", 105, 702}, {"+1", 105, 713}}, kCost1)},
+      {16, 0, with({{"TEM", 105, 702}, {"+2", 105, 713}}, kCost1)},
+      {17, 0, with(kNoLos, kCost1)},
+      {21, 6, with(with(kNoLos, kNoLos), kCost1)},
+      {22, 2, {{"MC", 105, 730}, {"2", 105, 742}}},
+      {0, 3, {{"MC", 105, 730}, {"3", 105, 742}}},
+      {0, 4, {{"MC", 105, 730}, {"0", 105, 742}, {"Rd", 105, 754}}},
+  };
+  g_->selCol = 3;
+  g_->selRow = 7;
+  for (const auto& t : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "tile " << t.tile << " ground " << t.ground);
+    p_->PresentFrame();  // a fresh log of texts
+    g_->viewMap(3, 7, slot::hexTile) = t.tile;
+    g_->viewMap(3, 7, slot::ground) = t.ground;
+    DrawPanelControls(*g_, *p_);
+    Texts info;
+    for (const auto& placed : p_->PlacedTextsThisFrame())
+      if (placed.x < 900) info.push_back(placed);
+    EXPECT_EQ(info, t.texts);
   }
 }
 

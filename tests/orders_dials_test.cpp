@@ -233,6 +233,24 @@ TEST_F(DialTest, PagesShowTheirTexts) {
                : std::vector<const char*>{"MORAL DIAL", " MAX MOVES DIAL",
                                           " ORDERS DIAL", "MAX ATTACKS DIAL"})
       EXPECT_TRUE(has(label)) << label;
+    // The same texts, each at its place, in their order.
+    std::vector<platform::PlacedText> want = {
+        {"Enter Values By Pressing the UP/Down pointers on the Dials 100:10:1",
+         60, 10},
+        {std::string(67, '_'), 60, 16}};
+    if (first)
+      want.push_back(
+          {"!!!!!THE FIRST! DIAL STRENGTH MUST BE SET OR ALL "
+           "VALUES WILL CANCEL!!!!!!",
+           280, 220});
+    const char* const labels1[] = {"STRENGTH DIAL", " ARMOR DIAL",
+                                   " RANGE DIAL", "ANTI-ARMOR DIAL"};
+    const char* const labels2[] = {"MORAL DIAL", " MAX MOVES DIAL",
+                                   " ORDERS DIAL", "MAX ATTACKS DIAL"};
+    const int labelX[4] = {80, 80, 80, 374}, labelY[4] = {40, 210, 380, 40};
+    for (int d = 0; d < 4; ++d)
+      want.push_back({(first ? labels1 : labels2)[d], labelX[d], labelY[d]});
+    EXPECT_EQ(p.PlacedTextsLastFrame(), want);
   }
 }
 
