@@ -242,6 +242,53 @@ TEST_F(BoardDraw, ShieldPipsShowOneToFourInTheColourOfTheirValue) {
   EXPECT_EQ(At(x + 45, y + 2), kSelTile);
 }
 
+// Each pip covers exactly its rectangle, in even and odd columns: bottom
+// and top rows of 3x2 pips from x + 26 in steps of 5, left and right
+// columns of 2x3 pips from y + 1 in steps of 5.
+TEST_F(BoardDraw, ShieldPipsFillExactlyTheirRectangles) {
+  struct Side {
+    int slot, count;
+    int dx, dy, stepX, stepY, w, h;
+  };
+  const Side sides[] = {
+      {slot::shieldBottom, 1, 26, 21, 5, 0, 3, 2},
+      {slot::shieldTop, 2, 26, -2, 5, 0, 3, 2},
+      {slot::shieldLeft, 3, 23, 1, 0, 5, 2, 3},
+      {slot::shieldRight, 4, 45, 1, 0, 5, 2, 3},
+  };
+  for (int c : {20, 21}) {
+    Clear();
+    g_->viewMap.Fill(0);
+    PutUnit(c, 10, 5);
+    g_->viewMap(c, 10, slot::selectedMark) = 1;
+    for (const Side& s : sides) g_->viewMap(c, 10, s.slot) = s.count;
+    DrawHexLayer(*g_, *p_);
+    const int x = 20 * c, y = HexY(c, 10);
+    for (const Side& s : sides) {
+      const uint32_t colour = kPip[s.count];
+      // One place past the last pip stays empty.
+      for (int k = 0; k <= s.count && k < 4; ++k) {
+        const int x0 = x + s.dx + s.stepX * k, y0 = y + s.dy + s.stepY * k;
+        SCOPED_TRACE(::testing::Message() << "column " << c << " side slot "
+                                          << s.slot << " pip " << k);
+        const bool drawn = k < s.count;
+        for (int i = 0; i < s.w; ++i)
+          for (int j = 0; j < s.h; ++j)
+            EXPECT_EQ(At(x0 + i, y0 + j) == colour, drawn) << i << "," << j;
+        if (!drawn) continue;
+        for (int j = 0; j < s.h; ++j) {
+          EXPECT_NE(At(x0 - 1, y0 + j), colour);
+          EXPECT_NE(At(x0 + s.w, y0 + j), colour);
+        }
+        for (int i = 0; i < s.w; ++i) {
+          EXPECT_NE(At(x0 + i, y0 - 1), colour);
+          EXPECT_NE(At(x0 + i, y0 + s.h), colour);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(BoardDraw, RecordLinesFollowShieldsAndDials) {
   PutUnit(8, 8, 5);
   g_->viewMap(8, 8, slot::selectedMark) = 1;
@@ -346,6 +393,53 @@ TEST_F(BoardDraw, MessageLinesStandAtTheirPlaces) {
     EXPECT_LT(bottom, ys[i] + 16) << "line " << i + 1;
     EXPECT_GE(left, 750) << "line " << i + 1;
     EXPECT_LT(left, 758) << "line " << i + 1;
+    const auto& placed = p_->PlacedTextsThisFrame();
+    ASSERT_EQ(placed.size(), 5u);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(placed[k], (platform::PlacedText{*lines[k], 750, ys[k]}));
+    p_->PresentFrame();  // a fresh log of texts
+  }
+}
+
+// The hex information beside the editor buttons' place, text by text in
+// its order: the terrain class of the tile, the sight ground, the move cost.
+TEST_F(BoardDraw, HexInformationTextsStandAtTheirPlaces) {
+  using Texts = std::vector<platform::PlacedText>;
+  const Texts kCost1{{"MC", 105, 730}, {"1", 105, 742}};
+  auto with = [](Texts head, const Texts& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const Texts kNoLos{{"NO", 105, 702}, {"LOS", 105, 713}};
+  const struct {
+    int tile, ground;
+    Texts texts;
+  } cases[] = {
+      {0, 0, kCost1},
+      {4, 1, kCost1},
+      {5, 0, with({{"TEM", 105, 702}, {"-2", 105, 713}}, kCost1)},
+      {10, 0, with({{"TEM", 105, 702}, {"-1", 105, 713}}, kCost1)},
+      {11, 0, with({{"TEM", 105, 702}, {"+1", 105, 713}}, kCost1)},
+      {16, 0, with({{"TEM", 105, 702}, {"+2", 105, 713}}, kCost1)},
+      {17, 0, with(kNoLos, kCost1)},
+      {21, 6, with(with(kNoLos, kNoLos), kCost1)},
+      {22, 2, {{"MC", 105, 730}, {"2", 105, 742}}},
+      {0, 3, {{"MC", 105, 730}, {"3", 105, 742}}},
+      {0, 4, {{"MC", 105, 730}, {"0", 105, 742}, {"Rd", 105, 754}}},
+  };
+  g_->selCol = 3;
+  g_->selRow = 7;
+  for (const auto& t : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "tile " << t.tile << " ground " << t.ground);
+    p_->PresentFrame();  // a fresh log of texts
+    g_->viewMap(3, 7, slot::hexTile) = t.tile;
+    g_->viewMap(3, 7, slot::ground) = t.ground;
+    DrawPanelControls(*g_, *p_);
+    Texts info;
+    for (const auto& placed : p_->PlacedTextsThisFrame())
+      if (placed.x < 900) info.push_back(placed);
+    EXPECT_EQ(info, t.texts);
   }
 }
 

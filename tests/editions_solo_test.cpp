@@ -471,6 +471,11 @@ class SoloPictures : public ::testing::Test {
     const auto& t = p_->TextsThisFrame();
     return std::find(t.begin(), t.end(), text) != t.end();
   }
+  bool PlacedAt(const std::string& text, int x, int y) const {
+    const auto& t = p_->PlacedTextsThisFrame();
+    return std::find(t.begin(), t.end(), platform::PlacedText{text, x, y}) !=
+           t.end();
+  }
 
   std::string dir_;
   std::unique_ptr<HeadlessPlatform> p_;
@@ -522,6 +527,8 @@ TEST_F(SoloPictures, CellsFollowTheSideLetterAtEveryPlace) {
     EXPECT_EQ(TextDrawn("SIDE"), k.shownLetter != nullptr);
     if (k.shownLetter) {
       EXPECT_TRUE(TextDrawn(k.shownLetter));
+      EXPECT_TRUE(PlacedAt("SIDE", 988, 655));
+      EXPECT_TRUE(PlacedAt(k.shownLetter, 998, 670));
     }
     p_->PresentFrame();
 

@@ -374,6 +374,34 @@ TEST_F(BoardKeys, RocketButtonRegionIsStrict) {
   }
 }
 
+// One pixel inside each border the rocket button launches, and the map
+// button's right press turns the facing arrows.
+TEST_F(BoardKeys, RocketAndMapButtonsActOnePixelInsideEachBorder) {
+  for (auto [x, y] :
+       {std::pair{989, 596}, {1020, 596}, {1000, 586}, {1000, 606}}) {
+    g = std::make_unique<GameState>();
+    g->viewCol = 20;
+    g->viewRow = 10;
+    PutUnit(10, 5, 5, 0, 1);
+    g->selCol = 10;
+    g->selRow = 5;
+    p.SetPointer(x, y);
+    p.ReleaseOnNextWait(1);
+    HandleBoardKeys(*g, p);
+    EXPECT_EQ(g->viewMap(10, 5, slot::rockets), 0) << x << "," << y;
+    EXPECT_EQ(g->viewMap(11, 5, slot::unitId), 49) << x << "," << y;
+  }
+  for (auto [x, y] :
+       {std::pair{989, 626}, {1020, 626}, {1000, 616}, {1000, 636}}) {
+    const int before = g->showFacingArrows;
+    p.SetPointer(x, y);
+    p.ReleaseOnNextWait(2);
+    HandleModeKeys(*g, p);
+    EXPECT_EQ(p.MouseButtonHeld(2), 0) << x << "," << y;
+    EXPECT_NE(g->showFacingArrows, before) << x << "," << y;
+  }
+}
+
 // R fires only at a count of exactly 55, to the right whatever the facing;
 // its presses go either way.
 TEST_F(BoardKeys, RKeyLaunchesToTheRight) {

@@ -177,6 +177,67 @@ TEST_F(PanelInputs, SpaceDropsTheBrushButNotTheTilePalette) {
 
 // A held button inside the open palette's pick area hands over to its
 // picker; with two palettes open, or on the area's edge, nothing picks.
+// Each option button, editor button and palette area on both sides of
+// every border: one pixel in acts, the border itself does not.
+TEST_F(PanelInputs, ButtonsAndPaletteAreasAreStrictOnEveryBorder) {
+  enum Kind { kOption, kEditorButton, kPalette };
+  const struct {
+    const char* name;
+    Kind kind;
+    Flag flag;  // flipped, set, or the open palette
+    int x1, y1, x2, y2;
+  } areas[] = {
+      {"REACTIVE", kOption, &GameState::opFireOff, 955, 705, 977, 735},
+      {"SHIELDS", kOption, &GameState::shieldsOff, 932, 705, 955, 735},
+      {"chit palette button", kEditorButton, &GameState::chitPaletteOpen, 22,
+       705, 67, 734},
+      {"ground palette button", kEditorButton, &GameState::groundPaletteOpen,
+       70, 705, 115, 734},
+      {"tile palette button", kEditorButton, &GameState::tilePaletteOpen, 22,
+       737, 67, 766},
+      {"erase button", kEditorButton, &GameState::eraseMode, 70, 737, 115, 766},
+      {"chit palette", kPalette, &GameState::chitPaletteOpen, 0, 0, 550, 550},
+      {"ground palette", kPalette, &GameState::groundPaletteOpen, 0, 0, 550,
+       550},
+      {"tile palette", kPalette, &GameState::tilePaletteOpen, 0, 0, 960, 512},
+  };
+  for (const auto& a : areas) {
+    const int xm = (a.x1 + a.x2) / 2, ym = (a.y1 + a.y2) / 2;
+    const struct {
+      int x, y;
+      bool acts;
+    } points[] = {
+        {a.x1, ym, false},    {a.x1 + 1, ym, true}, {a.x2 - 1, ym, true},
+        {a.x2, ym, false},    {xm, a.y1, false},    {xm, a.y1 + 1, true},
+        {xm, a.y2 - 1, true}, {xm, a.y2, false},
+    };
+    for (const auto& t : points) {
+      SCOPED_TRACE(::testing::Message()
+                   << a.name << " at " << t.x << "," << t.y);
+      g = std::make_unique<GameState>();
+      if (a.kind == kEditorButton) g->editMode = 1;
+      if (a.kind == kPalette) (*g).*a.flag = 1;
+      p.SetPointer(t.x, t.y);
+      p.ReleaseOnNextWait(1);
+      HandlePanelInputs(*g, p);
+      // Editor buttons act while held; the others wait for the release.
+      const bool waited = p.MouseButtonHeld(1) == 0;
+      p.HoldButton(1, false);
+      switch (a.kind) {
+        case kOption:
+          EXPECT_EQ(waited, t.acts);
+          EXPECT_EQ((*g).*a.flag, t.acts ? 1 : 0);
+          break;
+        case kEditorButton:
+          EXPECT_FALSE(waited);
+          EXPECT_EQ((*g).*a.flag, t.acts ? 1 : 0);
+          break;
+        case kPalette: EXPECT_EQ(waited, t.acts); break;
+      }
+    }
+  }
+}
+
 TEST_F(PanelInputs, PalettePicksNeedOnePaletteAndTheStrictArea) {
   struct Case {
     Flag open, also;

@@ -256,6 +256,54 @@ TEST(FacingRule, TurnsTowardsThePlayerUnitMetLastInTheSmallestSquare) {
   }
 }
 
+// Each square is searched only while the unit stands inside its guard,
+// and it reaches h hexes every way in both scan directions: a player unit
+// h hexes off, which no smaller square reaches, turns the unit on each
+// bound of the guard and not one hex beyond it.
+TEST(FacingRule, EachSquareIsSearchedOnlyInsideItsGuard) {
+  const struct {
+    int half, colLo, colHi, rowLo, rowHi;
+  } squares[] = {{9, 11, 140, 11, 94}, {7, 9, 141, 9, 97},
+                 {5, 7, 143, 7, 99},   {3, 5, 145, 5, 101},
+                 {2, 4, 145, 4, 102},  {1, 2, 148, 2, 103}};
+  const struct {
+    int dx, dy, facing;
+  } ways[] = {{1, 0, 0}, {-1, 0, 180}, {0, 1, 90}, {0, -1, 270}};
+  for (const auto& s : squares) {
+    const struct {
+      int x, y;
+      bool searched;
+    } spots[] = {
+        {s.colLo, 50, true}, {s.colLo - 1, 50, false},
+        {s.colHi, 50, true}, {s.colHi + 1, 50, false},
+        {50, s.rowLo, true}, {50, s.rowLo - 1, false},
+        {50, s.rowHi, true}, {50, s.rowHi + 1, false},
+    };
+    for (const auto& t : spots) {
+      // Outside the guard one player unit is enough.
+      for (int run = 0; run < (t.searched ? 8 : 1); ++run) {
+        const auto& w = ways[run % 4];
+        const int direction = 1 + run / 4;
+        SCOPED_TRACE(::testing::Message()
+                     << "half-size " << s.half << " at " << t.x << "," << t.y
+                     << ", player towards " << w.facing << ", direction "
+                     << direction);
+        auto g = std::make_unique<GameState>();
+        HeadlessPlatform p;
+        CountingRandom rnd = CountingRandom::Fixed(direction);
+        p.SetRandomSource(&rnd);
+        g->worldMap(t.x, t.y, slot::unitId) = 60;
+        g->worldMap(t.x, t.y, slot::facing) = 45;
+        g->worldMap(t.x + w.dx * s.half, t.y + w.dy * s.half, slot::unitId) =
+            12;
+        FaceAndReloadWorld(*g, p);
+        EXPECT_EQ(g->worldMap(t.x, t.y, slot::facing),
+                  t.searched ? w.facing : 45);
+      }
+    }
+  }
+}
+
 // The draws of each world hex in their order: the discarded one, for a
 // computer unit a second discarded one and then the scan direction, then
 // the reload. Direction 2 turns the unit to the smaller column.

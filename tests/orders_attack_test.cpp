@@ -318,6 +318,42 @@ TEST_F(AttackTest, TerrainFacingAndArmourMakeTheLosses) {
   }
 }
 
+// The target's tile on both sides of each class's bounds, with losses
+// large enough that no floor hides a step: -2 adds 15 and 8, -1 adds 8
+// and 3, +1 takes 8 and 3, +2 takes 15 and 8.
+TEST_F(AttackTest, TerrainClassOfEveryBoundaryTile) {
+  struct Class {
+    int strength, morale, zone;
+    const char* text;
+  };
+  const Class kNone{0, 0, 0, ""}, kMinus2{15, 8, 4, " TEM-2 zone"},
+      kMinus1{8, 3, 3, " TEM-1 zone"}, kPlus1{-8, -3, 2, " TEM+1 zone"},
+      kPlus2{-15, -8, 1, " TEM+2 zone"};
+  const std::pair<int, Class> tiles[] = {
+      {0, kNone},    {4, kNone},   {5, kMinus2}, {7, kMinus2}, {8, kMinus1},
+      {10, kMinus1}, {11, kPlus1}, {13, kPlus1}, {14, kPlus2}, {16, kPlus2},
+  };
+  g.shieldsOff = 1;
+  for (const auto& [tile, k] : tiles) {
+    SCOPED_TRACE(::testing::Message() << "tile " << tile);
+    Fresh();
+    Map(4, 8, slot::hexTile) = tile;
+    rnd.Expect(1, 3, 2).Expect(5, 25, 20).Expect(5, 25, 10);
+    Resolve();
+    const int str = 20 + k.strength, mor = 10 + k.morale;
+    EXPECT_EQ(Val(4, 8, slot::strength), 50 - str);
+    EXPECT_EQ(Val(4, 8, slot::morale), 50 - mor);
+    EXPECT_EQ(g.temZone, k.zone);
+    if (k.zone == 0) {
+      EXPECT_EQ(g.msgLine3, "Str -" + std::to_string(str));
+      EXPECT_EQ(g.msgLine4, "Moral -" + std::to_string(mor));
+    } else {
+      EXPECT_EQ(g.msgLine3, "Str-" + std::to_string(str) + k.text);
+      EXPECT_EQ(g.msgLine4, "Moral-" + std::to_string(mor) + k.text);
+    }
+  }
+}
+
 // Anti-armour counts from the hex of the select click, even after a move.
 TEST_F(AttackTest, AntiArmourIsReadOnTheSelectClickHex) {
   g.shieldsOff = 1;

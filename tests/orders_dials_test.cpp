@@ -131,6 +131,83 @@ TEST_F(DialTest, ExitsThatStoreNothing) {
   }
 }
 
+// OK (500 < x < 597) and cancel (370 < x < 467), both 500 < y < 550, on
+// each page: a press on a border is no press, and Enter ends the page in
+// the next frame. Page 2 stores with morale 0; only page 1 needs a value
+// in its first dial.
+TEST_F(DialTest, ButtonsTakePressesStrictlyInsideTheirBorders) {
+  enum Exit { kOk, kCancel, kNone };
+  struct Case {
+    int x, y;
+    Exit exit;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {501, 525, kOk},     {596, 525, kOk},     {550, 501, kOk},
+      {550, 549, kOk},     {500, 525, kNone},   {597, 525, kNone},
+      {550, 500, kNone},   {550, 550, kNone},
+      {371, 525, kCancel}, {466, 525, kCancel}, {420, 501, kCancel},
+      {420, 549, kCancel}, {370, 525, kNone},   {467, 525, kNone},
+      {420, 500, kNone},   {420, 550, kNone},
+  };
+  // clang-format on
+  for (bool first : {true, false}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << (first ? "page 1 " : "page 2 ") << k.x << "," << k.y);
+      g.viewMap.Fill(0);
+      g.viewValues.Fill(0);
+      g.worldMap.Fill(0);
+      SetUp();
+      const int start = p.FramesPresented();
+      ClickIn(start, WheelX(350, 0), 170);  // anti-armour or attacks 100
+      // Strength 1 on page 1; max moves 1 on page 2, morale left at 0.
+      ClickIn(start + 1, WheelX(50, 2), first ? 170 : 340);
+      ClickIn(start + 2, k.x, k.y);
+      if (k.exit == kNone) p.PressKeyAt(start + 3, platform::vk::kEnter);
+      if (first)
+        Page1();
+      else
+        Page2();
+      EXPECT_EQ(p.FramesPresented() - start, k.exit == kNone ? 3 : 2);
+      const bool stored = k.exit == kOk;
+      if (first) {
+        EXPECT_EQ(Val(4, 10, slot::strength), stored ? 1 : 33);
+        EXPECT_EQ(Val(4, 10, slot::antiArmour), stored ? 100 : 4);
+      } else {
+        EXPECT_EQ(Val(4, 10, slot::morale), stored ? 0 : 44);
+        EXPECT_EQ(Val(4, 10, slot::maxMoves), stored ? 1 : 6);
+        EXPECT_EQ(Val(4, 10, slot::maxAttacks), stored ? 100 : 1);
+        EXPECT_EQ(Val(4, 10, slot::attacksLeft), stored ? 100 : 1);
+      }
+      EXPECT_EQ(Map(4, 10, slot::shieldTop), stored ? 4 : 1);
+      EXPECT_EQ(WMap(4, 10, slot::unitId), k.exit == kCancel ? 0 : 70);
+    }
+  }
+}
+
+// The hundreds wheel of the first dial (box at 50, 50): up band
+// 57 < x < 105, 154 < y < 184; down band 57 < y < 91.
+TEST_F(DialTest, WheelBandsTakePressesStrictlyInside) {
+  const struct {
+    int x, y, strength;  // 33: the wheel stayed at 0, nothing stored
+  } cases[] = {
+      {81, 155, 100}, {81, 183, 100},  {81, 154, 33}, {81, 184, 33},
+      {58, 170, 100}, {104, 170, 100}, {81, 58, 900}, {81, 90, 900},
+      {81, 57, 33},   {81, 91, 33},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.x << "," << k.y);
+    g.viewValues.Fill(0);
+    SetUp();
+    const int start = p.FramesPresented();
+    ClickIn(start, k.x, k.y);
+    ClickIn(start + 1, kOkX, kOkY);
+    Page1();
+    EXPECT_EQ(Val(4, 10, slot::strength), k.strength);
+  }
+}
+
 TEST_F(DialTest, PagesShowTheirTexts) {
   for (bool first : {true, false}) {
     p.SetFrameHook([](platform::HeadlessPlatform& hp, int) {
@@ -156,6 +233,24 @@ TEST_F(DialTest, PagesShowTheirTexts) {
                : std::vector<const char*>{"MORAL DIAL", " MAX MOVES DIAL",
                                           " ORDERS DIAL", "MAX ATTACKS DIAL"})
       EXPECT_TRUE(has(label)) << label;
+    // The same texts, each at its place, in their order.
+    std::vector<platform::PlacedText> want = {
+        {"Enter Values By Pressing the UP/Down pointers on the Dials 100:10:1",
+         60, 10},
+        {std::string(67, '_'), 60, 16}};
+    if (first)
+      want.push_back(
+          {"!!!!!THE FIRST! DIAL STRENGTH MUST BE SET OR ALL "
+           "VALUES WILL CANCEL!!!!!!",
+           280, 220});
+    const char* const labels1[] = {"STRENGTH DIAL", " ARMOR DIAL",
+                                   " RANGE DIAL", "ANTI-ARMOR DIAL"};
+    const char* const labels2[] = {"MORAL DIAL", " MAX MOVES DIAL",
+                                   " ORDERS DIAL", "MAX ATTACKS DIAL"};
+    const int labelX[4] = {80, 80, 80, 374}, labelY[4] = {40, 210, 380, 40};
+    for (int d = 0; d < 4; ++d)
+      want.push_back({(first ? labels1 : labels2)[d], labelX[d], labelY[d]});
+    EXPECT_EQ(p.PlacedTextsLastFrame(), want);
   }
 }
 

@@ -272,6 +272,40 @@ TEST_F(TallyTest, RocketsNextToTheWorldsFirstColumnAndRowSpareThem) {
   }
 }
 
+// Each condition of the blast set on both sides: one column or row further
+// in than above, column 2 and row 2 hit column 1 and row 1; column 149 hits
+// column 150 and column 150 spares column 151, and below itself too, since
+// (c, r + 1) also needs c < 150; row 105 hits row 106, the last row.
+TEST_F(TallyTest, RocketsOneHexInsideEachConditionHitTheHexBeyond) {
+  struct Case {
+    int rocketC, rocketR, c, r;
+    bool hit;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {2, 40, 1, 40, true},       {2, 40, 1, 39, true},
+      {80, 2, 80, 1, true},       {80, 2, 79, 1, true},
+      {149, 30, 150, 30, true},   {149, 30, 150, 31, true},
+      {149, 30, 149, 31, true},
+      {150, 60, 151, 60, false},  {150, 60, 151, 61, false},
+      {150, 60, 150, 61, false},  {150, 60, 149, 60, true},
+      {100, 105, 100, 106, true}, {100, 105, 101, 106, true},
+      {120, 106, 121, 106, true}, {120, 106, 119, 105, true},
+      {120, 106, 120, 105, true},
+  };
+  // clang-format on
+  for (const Case& k : cases) {
+    PutWorld(k.rocketC, k.rocketR, Unit{.id = 49, .strength = 4});
+    PutWorld(k.c, k.r, Unit{.id = 60, .strength = 50});
+  }
+  game::ExplodeRockets(g);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.c << "," << k.r);
+    EXPECT_EQ(WVal(k.c, k.r, slot::strength), k.hit ? 0 : 50);
+    EXPECT_EQ(WVal(k.c, k.r, slot::unitIdCopy), k.hit ? 0 : 60);
+  }
+}
+
 TEST_F(TallyTest, EndTurnButtonTalliesBeforeTheBlastAndHandsOver) {
   platform::CountingRandom counter;
   p.SetRandomSource(&counter);

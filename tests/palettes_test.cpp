@@ -173,6 +173,20 @@ TEST_F(Palettes, ChitPaletteDrawsEachFrameInItsCell) {
   EXPECT_EQ(At(570, 10), Backdrop(0));
 }
 
+TEST_F(Palettes, GroundPaletteLabelsItsWallAndSightCells) {
+  p->OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  DrawGroundPalette(*g, *p);
+  EXPECT_EQ(p->PlacedTextsThisFrame(),
+            (std::vector<platform::PlacedText>{{"Wall", 285, 25},
+                                               {"Wall", 285, 35},
+                                               {"No", 340, 25},
+                                               {"LOS", 340, 35}}));
+  p->SetBudget(1, 1000000);
+  p->PresentFrame();  // a fresh log of texts
+  DrawChitPalette(*g, *p);
+  EXPECT_TRUE(p->PlacedTextsThisFrame().empty());
+}
+
 TEST_F(Palettes, HexTilePaletteBadgesSitOnTiles5To21) {
   p->OpenGraphicsWindow(1024, 768, 0, 60, 0);
   g->imgTilePaletteBack = Grid("drop.png", 4, 4, 1, 1, Backdrop);

@@ -139,6 +139,66 @@ TEST_F(UnitBoxes, RefusedPressesAreLeftAlone) {
   }
 }
 
+// Each button and chit of both boxes takes a left press strictly inside its
+// bounds:
+// one pixel in from each border it acts, on the border it does not.
+TEST_F(UnitBoxes, ButtonsTakePressesStrictlyInsideTheirBounds) {
+  enum Kind { kFacing, kShield, kEmp, kChit };
+  const struct {
+    const char* name;
+    int box;
+    Kind kind;
+    int x1, y1, x2, y2;
+  } buttons[] = {
+      {"box 1 facing", 1, kFacing, 202, 704, 239, 730},
+      {"box 1 shield", 1, kShield, 240, 704, 277, 730},
+      {"box 1 EMP", 1, kEmp, 202, 734, 277, 761},
+      {"box 2 facing", 2, kFacing, 508, 704, 544, 730},
+      {"box 2 shield", 2, kShield, 549, 704, 586, 730},
+      {"box 2 EMP", 2, kEmp, 508, 734, 583, 761},
+      {"box 1 chit", 1, kChit, 140, 708, 195, 763},
+      {"box 2 chit", 2, kChit, 450, 708, 505, 763},
+  };
+  for (const auto& b : buttons) {
+    const int xm = (b.x1 + b.x2) / 2, ym = (b.y1 + b.y2) / 2;
+    const struct {
+      int x, y;
+      bool taken;
+    } points[] = {
+        {b.x1, ym, false},    {b.x1 + 1, ym, true}, {b.x2 - 1, ym, true},
+        {b.x2, ym, false},    {xm, b.y1, false},    {xm, b.y1 + 1, true},
+        {xm, b.y2 - 1, true}, {xm, b.y2, false},
+    };
+    for (const auto& t : points) {
+      SCOPED_TRACE(::testing::Message()
+                   << b.name << " at " << t.x << "," << t.y);
+      Reset();
+      platform::CountingRandom rnd;
+      p_->SetRandomSource(&rnd);
+      const int c = b.box == 1 ? kSelC : kTgtC, r = b.box == 1 ? kSelR : kTgtR;
+      g_->viewMap(c, r, slot::unitId) = 2;  // a side 0 unit carries the bomb
+      p_->SetPointer(t.x, t.y);
+      p_->ReleaseOnNextWait(1);
+      DrawUnitBoxes(*g_, *p_);
+      EXPECT_EQ(p_->MouseButtonHeld(1), t.taken ? 0 : 1);
+      const bool acted = [&] {
+        switch (b.kind) {
+          case kFacing: return g_->viewMap(c, r, slot::facing) == 270;
+          case kShield: return Shields(c, r) == kClockwise;
+          case kEmp: return (b.box == 1 ? g_->empTimer1 : g_->empTimer2) == 200;
+          case kChit:
+            return g_->viewMap(c, r, slot::facing) == 90 &&
+                   Shields(c, r) == kClockwise;
+        }
+        return false;
+      }();
+      EXPECT_EQ(acted, t.taken);
+      EXPECT_EQ(rnd.Count(), b.kind == kEmp && t.taken ? 289 : 0);
+      p_->SetRandomSource(nullptr);
+    }
+  }
+}
+
 // Every view hex starts with four shields of 4.
 void FullShields(GameState& g) {
   for (int c = 0; c < kViewCols; ++c)

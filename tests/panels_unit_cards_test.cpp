@@ -1,6 +1,7 @@
 // The unit card at the pointer: when it shows, its picture at each turn,
 // the shield pips, the gauges and the rocket sign.
 #include "panels_fixture.h"
+#include "platform/font.h"
 
 namespace game {
 namespace {
@@ -122,6 +123,28 @@ TEST_F(UnitCards, PipsPerShieldSide) {
         << t.x << "," << t.y;
 }
 
+// Four pips on every side: each 4x4 pip starts exactly at its place.
+TEST_F(UnitCards, CardPipsStartExactlyAtTheirPlaces) {
+  const int px = 160, py = 730;
+  SetShields(kSelC, kSelR, 4, 4, 4, 4);
+  DrawAt(px, py);
+  const int rowX[4] = {63, 80, 97, 114}, columnY[4] = {-125, -110, -97, -82};
+  for (int k = 0; k < 4; ++k) {
+    for (auto [x, y] : {std::pair{rowX[k], -25},
+                        {rowX[k], -193},
+                        {9, columnY[k]},
+                        {179, columnY[k]}}) {
+      SCOPED_TRACE(::testing::Message() << x << "," << y);
+      EXPECT_EQ(At(px + x, py + y), kPip);
+      EXPECT_EQ(At(px + x + 3, py + y + 3), kPip);
+      EXPECT_NE(At(px + x - 1, py + y), kPip);
+      EXPECT_NE(At(px + x, py + y - 1), kPip);
+      EXPECT_NE(At(px + x + 4, py + y + 3), kPip);
+      EXPECT_NE(At(px + x + 3, py + y + 4), kPip);
+    }
+  }
+}
+
 TEST_F(UnitCards, GaugesLightTheSquaresAboveTheirThresholds) {
   const struct {
     int column, slot, value, lit;
@@ -148,6 +171,73 @@ TEST_F(UnitCards, GaugesLightTheSquaresAboveTheirThresholds) {
           ++lit;
     EXPECT_EQ(lit, t.lit) << "column " << t.column << " value " << t.value;
     EXPECT_TRUE(TextDrawn(platform::IntToText(t.value)));
+  }
+}
+
+// Both sides of every threshold of every column: a value equal to the
+// n-th threshold lights the n squares before it, one more lights that
+// square too; squares light in rows of three from the bottom.
+TEST_F(UnitCards, GaugesLightEachSquareJustAboveItsThreshold) {
+  const int coarse[12] = {10, 20, 30, 40, 50, 60, 70, 80, 100, 130, 150, 180};
+  const int fine[12] = {0, 1, 2, 6, 10, 20, 40, 60, 80, 100, 150, 180};
+  const int attacks[12] = {0, 1, 2, 3, 4, 5, 6, 20, 30, 40, 70, 160};
+  const int moves[12] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 20, 40, 60};
+  const struct {
+    int slot;
+    const int* thresholds;
+  } columns[7] = {{slot::strength, coarse}, {slot::armour, fine},
+                  {slot::orders, fine},     {slot::morale, coarse},
+                  {slot::antiArmour, fine}, {slot::attacksLeft, attacks},
+                  {slot::movesLeft, moves}};
+  const int px = 160, py = 730;
+  for (int i = 0; i < 7; ++i) {
+    for (int n = 0; n < 12; ++n) {
+      for (int above : {0, 1}) {
+        const int value = columns[i].thresholds[n] + above;
+        g_->viewValues(kSelC, kSelR, columns[i].slot) = value;
+        DrawAt(px, py);
+        SCOPED_TRACE(::testing::Message()
+                     << "column " << i << " value " << value);
+        for (int q = 0; q < 12; ++q) {
+          const int x = px + 6 + 50 * i + 12 * (q % 3),
+                    y = py - 222 - 12 * (q / 3);
+          EXPECT_EQ(At(x, y) == kGauge[i], q < n + above) << "square " << q;
+        }
+      }
+    }
+  }
+}
+
+// The numbers go over the gauges column by column in the order strength,
+// morale, armour, orders, anti-armour, attacks, moves, each box followed
+// by its number: a seven-digit value runs onto the next column's box, and
+// only the orders' last digit, drawn after morale's box, stays on top.
+TEST_F(UnitCards, LongNumbersShowOverTheNextBoxOnlyForOrders) {
+  constexpr uint32_t kBox = 0xFF303090;
+  const int box = Solid("valuebox.png", 48, 20, kBox);
+  const int slots[7] = {slot::strength, slot::armour,     slot::orders,
+                        slot::morale,   slot::antiArmour, slot::attacksLeft,
+                        slot::movesLeft};
+  // A pixel of the seventh digit, '7', where the next number, "0", leaves
+  // the box alone.
+  const uint8_t* seven = platform::GlyphRows('7');
+  const uint8_t* zero = platform::GlyphRows('0');
+  int bx = -1, row = -1;
+  for (int r = 0; r < 16 && bx < 0; ++r)
+    for (int b = 2; b < 8 && bx < 0; ++b)
+      if ((seven[r] & (0x80 >> b)) && !(zero[r] & (0x80 >> (b - 2))))
+        bx = b, row = r;
+  ASSERT_GE(bx, 0);
+  const int px = 160, py = 730;
+  for (int i = 0; i < 6; ++i) {
+    Reset();
+    g_->imgValueBox = box;
+    for (int s : slots) g_->viewValues(kSelC, kSelR, s) = 0;
+    g_->viewValues(kSelC, kSelR, slots[i]) = 1000007;
+    DrawAt(px, py);
+    const int x = px + 6 + 50 * i + 48 + bx, y = py - 215 + row;
+    EXPECT_EQ(At(x, y), i == 2 ? kWhite : kBox) << "column " << i;
+    EXPECT_EQ(PlaceOf("1000007"), std::pair(px + 6 + 50 * i, py - 215));
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(PlatformDraw, ColourTypesDecodeAndMaskAsExpected) {
   struct Case {
     const char* name;
     RawPng png;
-    uint32_t want[3];  // canvas after drawing over blue; 0 = stays blue
+    uint32_t want[5];  // canvas after drawing over blue; 0 = stays blue
   };
   const uint32_t kBlue = 0xFF0000FF;
   auto png = [](int w, int type, int depth, std::vector<uint8_t> row) {
@@ -80,6 +80,10 @@ TEST_F(PlatformDraw, ColourTypesDecodeAndMaskAsExpected) {
   std::vector<Case> cases;
   cases.push_back({"rgb", png(3, PNG_COLOR_TYPE_RGB, 8, {0, 0, 0, 10, 20, 30, 0, 0, 1}),
                    {0, 0xFF0A141E, 0xFF000001}});
+  // Only all three channels at 0 mask: each primary alone is drawn.
+  cases.push_back({"rgb primaries", png(5, PNG_COLOR_TYPE_RGB, 8,
+                                        {255, 0, 0, 0, 255, 0, 0, 0, 200, 1, 0, 0, 0, 1, 0}),
+                   {0xFFFF0000, 0xFF00FF00, 0xFF0000C8, 0xFF010000, 0xFF000100}});
   cases.push_back({"palette", png(3, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2}),
                    {0, 0xFFC86432, 0xFF090909}});
   cases.back().png.palette = {{0, 0, 0}, {200, 100, 50}, {9, 9, 9}};
@@ -108,7 +112,7 @@ TEST_F(PlatformDraw, ColourTypesDecodeAndMaskAsExpected) {
     ASSERT_TRUE(platform_test::WriteRawPng(dir_ / file, c.png)) << c.name;
     const int img = p_.LoadWholeImage(file, platform::kSmooth);
     ASSERT_GT(img, 0) << c.name;
-    for (int x = 0; x < 3; ++x) p_.canvas().SetPixel(x, 0, kBlue);
+    for (int x = 0; x < 5; ++x) p_.canvas().SetPixel(x, 0, kBlue);
     p_.DrawImageFrame(img, 0, 0, 0);
     for (int x = 0; x < c.png.width; ++x) {
       const uint32_t want = c.want[x] ? c.want[x] : kBlue;

@@ -60,6 +60,52 @@ struct SaveRig {
   }
 };
 
+// SAVE, LOAD and END TURN take a left press strictly inside their
+// regions: one pixel in from each border acts, the border does not.
+TEST(SaveLoad, ButtonsActOnlyStrictlyInsideTheirRegions) {
+  enum Which { kSave, kLoad, kEndTurn };
+  const struct {
+    const char* name;
+    Which which;
+    int x1, y1, x2, y2;
+  } buttons[] = {{"save", kSave, 977, 705, 1022, 735},
+                 {"load", kLoad, 977, 736, 1022, 765},
+                 {"end turn", kEndTurn, 929, 736, 974, 765}};
+  for (const auto& b : buttons) {
+    SaveRig rig;
+    GameState& g = *rig.g;
+    const int xm = (b.x1 + b.x2) / 2, ym = (b.y1 + b.y2) / 2;
+    const struct {
+      int x, y;
+      bool acts;
+    } points[] = {
+        {b.x1, ym, false},    {b.x1 + 1, ym, true}, {b.x2 - 1, ym, true},
+        {b.x2, ym, false},    {xm, b.y1, false},    {xm, b.y1 + 1, true},
+        {xm, b.y2 - 1, true}, {xm, b.y2, false},
+    };
+    for (const auto& t : points) {
+      SCOPED_TRACE(::testing::Message()
+                   << b.name << " at " << t.x << "," << t.y);
+      g.saveTimer = 100;
+      g.msgLine1.clear();
+      g.side = 0;
+      const int turn = g.turnNumber;
+      rig.Click(t.x, t.y);
+      switch (b.which) {
+        case kSave: HandleSaveButton(g, rig.p); break;
+        case kLoad: HandleLoadButton(g, rig.p); break;
+        case kEndTurn: HandleEndTurnButton(g, rig.p); break;
+      }
+      EXPECT_EQ(rig.p.MouseButtonHeld(1), t.acts ? 0 : 1);
+      rig.p.HoldButton(1, false);
+      const bool acted = b.which == kSave   ? g.saveTimer == 0
+                         : b.which == kLoad ? g.msgLine1 == "GAME SAVE"
+                                            : g.turnNumber == turn + 1;
+      EXPECT_EQ(acted, t.acts);
+    }
+  }
+}
+
 TEST(SaveLoad, SaveWritesTheWorldWithTheViewAndLoadBringsItBack) {
   SaveRig rig;
   GameState& g = *rig.g;

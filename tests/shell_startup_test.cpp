@@ -200,6 +200,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"ManyYs", {vk::kY, vk::kY, vk::kY}, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StartUp, ScreenModeQuestionTextsStandAtTheirPlaces) {
+  ProgramFolder dir;
+  HeadlessPlatform p(dir.root());
+  p.SetBudget(10, 1000000);
+  p.PressKeyAt(0, vk::kN);
+  auto g = NewGame();
+  StartUp(*g, p);
+  const auto& features = g->edition.screenModeFeatures;
+  EXPECT_EQ(p.PlacedTextsLastFrame(),
+            (std::vector<platform::PlacedText>{
+                {"FULL SCREEN Y/N", 340, 300},
+                {"Window size will be 1024x768", 300, 400},
+                {"Set Desktop above 1024x768 to use window mode", 235, 412},
+                {features[0], 270, 580},
+                {features[1], 270, 565},
+                {features[2], 270, 550}}));
+}
+
 TEST(StartUp, OtherInputLeavesTheQuestionUp) {
   ProgramFolder dir;
   HeadlessPlatform p(dir.root());
