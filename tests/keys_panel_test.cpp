@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/test_random.h"
 #include "shell/shell.h"
+#include "tests/border_points.h"
 
 namespace game {
 namespace {
@@ -202,16 +203,7 @@ TEST_F(PanelInputs, ButtonsAndPaletteAreasAreStrictOnEveryBorder) {
       {"tile palette", kPalette, &GameState::tilePaletteOpen, 0, 0, 960, 512},
   };
   for (const auto& a : areas) {
-    const int xm = (a.x1 + a.x2) / 2, ym = (a.y1 + a.y2) / 2;
-    const struct {
-      int x, y;
-      bool acts;
-    } points[] = {
-        {a.x1, ym, false},    {a.x1 + 1, ym, true}, {a.x2 - 1, ym, true},
-        {a.x2, ym, false},    {xm, a.y1, false},    {xm, a.y1 + 1, true},
-        {xm, a.y2 - 1, true}, {xm, a.y2, false},
-    };
-    for (const auto& t : points) {
+    for (const auto& t : test::BorderPoints(a.x1, a.y1, a.x2, a.y2)) {
       SCOPED_TRACE(::testing::Message()
                    << a.name << " at " << t.x << "," << t.y);
       g = std::make_unique<GameState>();
@@ -225,14 +217,14 @@ TEST_F(PanelInputs, ButtonsAndPaletteAreasAreStrictOnEveryBorder) {
       p.HoldButton(1, false);
       switch (a.kind) {
         case kOption:
-          EXPECT_EQ(waited, t.acts);
-          EXPECT_EQ((*g).*a.flag, t.acts ? 1 : 0);
+          EXPECT_EQ(waited, t.inside);
+          EXPECT_EQ((*g).*a.flag, t.inside ? 1 : 0);
           break;
         case kEditorButton:
           EXPECT_FALSE(waited);
-          EXPECT_EQ((*g).*a.flag, t.acts ? 1 : 0);
+          EXPECT_EQ((*g).*a.flag, t.inside ? 1 : 0);
           break;
-        case kPalette: EXPECT_EQ(waited, t.acts); break;
+        case kPalette: EXPECT_EQ(waited, t.inside); break;
       }
     }
   }

@@ -2,6 +2,7 @@
 // rockets, the victory ladder and the END TURN button.
 #include <climits>
 #include <set>
+#include <span>
 
 #include "orders_support.h"
 #include "shell/shell.h"
@@ -171,6 +172,25 @@ class TallyTest : public OrdersTest {
     g.enemyUnits = e;
     game::ComputeBaseScore(g);
   }
+
+  // A rocket (id 49) at each case's rocket hex and a unit at its target
+  // hex, then one blast: each target is hit or spared as its case says.
+  struct BlastCase {
+    int rocketC, rocketR, c, r;
+    bool hit;
+  };
+  void ExpectBlasts(std::span<const BlastCase> cases) {
+    for (const BlastCase& k : cases) {
+      PutWorld(k.rocketC, k.rocketR, Unit{.id = 49, .strength = 4});
+      PutWorld(k.c, k.r, Unit{.id = 60, .strength = 50});
+    }
+    game::ExplodeRockets(g);
+    for (const BlastCase& k : cases) {
+      SCOPED_TRACE(::testing::Message() << k.c << "," << k.r);
+      EXPECT_EQ(WVal(k.c, k.r, slot::strength), k.hit ? 0 : 50);
+      EXPECT_EQ(WVal(k.c, k.r, slot::unitIdCopy), k.hit ? 0 : 60);
+    }
+  }
 };
 
 TEST_F(TallyTest, CountsBothSidesByUnitId) {
@@ -252,24 +272,11 @@ TEST_F(TallyTest, RocketsBlastTheirSixHexes) {
 // A rocket in column 1 or row 1 blasts no hex of column 0 or row 0; the
 // other hexes of its set are hit.
 TEST_F(TallyTest, RocketsNextToTheWorldsFirstColumnAndRowSpareThem) {
-  struct Case {
-    int rocketC, rocketR, c, r;
-    bool hit;
-  };
-  const Case cases[] = {
+  const BlastCase cases[] = {
       {1, 20, 0, 20, false}, {1, 20, 0, 19, false}, {1, 20, 1, 19, true},
       {60, 1, 60, 0, false}, {60, 1, 59, 0, false}, {60, 1, 59, 1, true},
   };
-  for (const Case& k : cases) {
-    PutWorld(k.rocketC, k.rocketR, Unit{.id = 49, .strength = 4});
-    PutWorld(k.c, k.r, Unit{.id = 60, .strength = 50});
-  }
-  game::ExplodeRockets(g);
-  for (const Case& k : cases) {
-    SCOPED_TRACE(::testing::Message() << k.c << "," << k.r);
-    EXPECT_EQ(WVal(k.c, k.r, slot::strength), k.hit ? 0 : 50);
-    EXPECT_EQ(WVal(k.c, k.r, slot::unitIdCopy), k.hit ? 0 : 60);
-  }
+  ExpectBlasts(cases);
 }
 
 // Each condition of the blast set on both sides: one column or row further
@@ -277,12 +284,8 @@ TEST_F(TallyTest, RocketsNextToTheWorldsFirstColumnAndRowSpareThem) {
 // column 150 and column 150 spares column 151, and below itself too, since
 // (c, r + 1) also needs c < 150; row 105 hits row 106, the last row.
 TEST_F(TallyTest, RocketsOneHexInsideEachConditionHitTheHexBeyond) {
-  struct Case {
-    int rocketC, rocketR, c, r;
-    bool hit;
-  };
   // clang-format off
-  const Case cases[] = {
+  const BlastCase cases[] = {
       {2, 40, 1, 40, true},       {2, 40, 1, 39, true},
       {80, 2, 80, 1, true},       {80, 2, 79, 1, true},
       {149, 30, 150, 30, true},   {149, 30, 150, 31, true},
@@ -294,16 +297,7 @@ TEST_F(TallyTest, RocketsOneHexInsideEachConditionHitTheHexBeyond) {
       {120, 106, 120, 105, true},
   };
   // clang-format on
-  for (const Case& k : cases) {
-    PutWorld(k.rocketC, k.rocketR, Unit{.id = 49, .strength = 4});
-    PutWorld(k.c, k.r, Unit{.id = 60, .strength = 50});
-  }
-  game::ExplodeRockets(g);
-  for (const Case& k : cases) {
-    SCOPED_TRACE(::testing::Message() << k.c << "," << k.r);
-    EXPECT_EQ(WVal(k.c, k.r, slot::strength), k.hit ? 0 : 50);
-    EXPECT_EQ(WVal(k.c, k.r, slot::unitIdCopy), k.hit ? 0 : 60);
-  }
+  ExpectBlasts(cases);
 }
 
 TEST_F(TallyTest, EndTurnButtonTalliesBeforeTheBlastAndHandsOver) {

@@ -5,6 +5,7 @@
 
 #include "panels_fixture.h"
 #include "platform/test_random.h"
+#include "tests/border_points.h"
 
 namespace game {
 namespace {
@@ -160,16 +161,7 @@ TEST_F(UnitBoxes, ButtonsTakePressesStrictlyInsideTheirBounds) {
       {"box 2 chit", 2, kChit, 450, 708, 505, 763},
   };
   for (const auto& b : buttons) {
-    const int xm = (b.x1 + b.x2) / 2, ym = (b.y1 + b.y2) / 2;
-    const struct {
-      int x, y;
-      bool taken;
-    } points[] = {
-        {b.x1, ym, false},    {b.x1 + 1, ym, true}, {b.x2 - 1, ym, true},
-        {b.x2, ym, false},    {xm, b.y1, false},    {xm, b.y1 + 1, true},
-        {xm, b.y2 - 1, true}, {xm, b.y2, false},
-    };
-    for (const auto& t : points) {
+    for (const auto& t : test::BorderPoints(b.x1, b.y1, b.x2, b.y2)) {
       SCOPED_TRACE(::testing::Message()
                    << b.name << " at " << t.x << "," << t.y);
       Reset();
@@ -180,7 +172,7 @@ TEST_F(UnitBoxes, ButtonsTakePressesStrictlyInsideTheirBounds) {
       p_->SetPointer(t.x, t.y);
       p_->ReleaseOnNextWait(1);
       DrawUnitBoxes(*g_, *p_);
-      EXPECT_EQ(p_->MouseButtonHeld(1), t.taken ? 0 : 1);
+      EXPECT_EQ(p_->MouseButtonHeld(1), t.inside ? 0 : 1);
       const bool acted = [&] {
         switch (b.kind) {
           case kFacing: return g_->viewMap(c, r, slot::facing) == 270;
@@ -192,8 +184,8 @@ TEST_F(UnitBoxes, ButtonsTakePressesStrictlyInsideTheirBounds) {
         }
         return false;
       }();
-      EXPECT_EQ(acted, t.taken);
-      EXPECT_EQ(rnd.Count(), b.kind == kEmp && t.taken ? 289 : 0);
+      EXPECT_EQ(acted, t.inside);
+      EXPECT_EQ(rnd.Count(), b.kind == kEmp && t.inside ? 289 : 0);
       p_->SetRandomSource(nullptr);
     }
   }

@@ -19,6 +19,7 @@
 
 #include "editions/editions.h"
 #include "platform/test_random.h"
+#include "tests/border_points.h"
 #include "tests/platform_test_util.h"
 #include "tests/shell_fixture.h"
 
@@ -74,16 +75,7 @@ TEST(SaveLoad, ButtonsActOnlyStrictlyInsideTheirRegions) {
   for (const auto& b : buttons) {
     SaveRig rig;
     GameState& g = *rig.g;
-    const int xm = (b.x1 + b.x2) / 2, ym = (b.y1 + b.y2) / 2;
-    const struct {
-      int x, y;
-      bool acts;
-    } points[] = {
-        {b.x1, ym, false},    {b.x1 + 1, ym, true}, {b.x2 - 1, ym, true},
-        {b.x2, ym, false},    {xm, b.y1, false},    {xm, b.y1 + 1, true},
-        {xm, b.y2 - 1, true}, {xm, b.y2, false},
-    };
-    for (const auto& t : points) {
+    for (const auto& t : test::BorderPoints(b.x1, b.y1, b.x2, b.y2)) {
       SCOPED_TRACE(::testing::Message()
                    << b.name << " at " << t.x << "," << t.y);
       g.saveTimer = 100;
@@ -96,12 +88,12 @@ TEST(SaveLoad, ButtonsActOnlyStrictlyInsideTheirRegions) {
         case kLoad: HandleLoadButton(g, rig.p); break;
         case kEndTurn: HandleEndTurnButton(g, rig.p); break;
       }
-      EXPECT_EQ(rig.p.MouseButtonHeld(1), t.acts ? 0 : 1);
+      EXPECT_EQ(rig.p.MouseButtonHeld(1), t.inside ? 0 : 1);
       rig.p.HoldButton(1, false);
       const bool acted = b.which == kSave   ? g.saveTimer == 0
                          : b.which == kLoad ? g.msgLine1 == "GAME SAVE"
                                             : g.turnNumber == turn + 1;
-      EXPECT_EQ(acted, t.acts);
+      EXPECT_EQ(acted, t.inside);
     }
   }
 }
