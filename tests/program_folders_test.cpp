@@ -36,19 +36,50 @@ std::string ReadHost(const fs::path& p) {
 
 // The build's mirror step: the generated tree `from` into a folder of its
 // own for each program under `bin`.
+std::string MirrorCommand(const fs::path& from, const fs::path& bin) {
+  return std::string("'") + SKIRMISH_CMAKE + "' '-DFROM=" + from.string() +
+         "' '-DBIN=" + bin.string() +
+         "' '-DPROGRAMS=skirmish skirmish_solo skirmish_compact' -P '" +
+         SKIRMISH_MIRROR_SCRIPT + "'";
+}
+
 void Mirror(const fs::path& from, const fs::path& bin) {
-  const std::string command =
-      std::string("'") + SKIRMISH_CMAKE + "' '-DFROM=" + from.string() +
-      "' '-DBIN=" + bin.string() +
-      "' '-DPROGRAMS=skirmish skirmish_solo skirmish_compact' -P '" +
-      SKIRMISH_MIRROR_SCRIPT + "'";
+  const std::string command = MirrorCommand(from, bin);
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The mirror step on a disk that fills up: no file it writes may grow past
+// `kb` KB, so a copy of a larger one fails part way and the step stops.
+void MirrorOnAFullDisk(const fs::path& from, const fs::path& bin, int kb) {
+  const std::string command = "trap '' XFSZ; ulimit -f " + std::to_string(kb) +
+                              "; " + MirrorCommand(from, bin) + " 2>/dev/null";
+  ASSERT_NE(std::system(command.c_str()), 0) << "no copy failed: " << command;
+}
+
+// What `folder` holds besides the files in `wanted` and the folders on
+// their way.
+std::vector<std::string> Strays(const fs::path& folder,
+                                const std::vector<std::string>& wanted) {
+  std::vector<std::string> strays;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const std::string rel = fs::relative(e.path(), folder).string();
+    bool known = false;
+    for (const std::string& w : wanted)
+      known =
+          known || w == rel || (e.is_directory() && w.rfind(rel + "/", 0) == 0);
+    if (!known) strays.push_back(rel);
+  }
+  return strays;
 }
 
 TEST(ProgramFolders, TheBuildGivesEachProgramItsOwnFolderWithTheArtwork) {
   const fs::path artwork = SKIRMISH_ARTWORK_DIR;
   if (!fs::exists(artwork / "grafix" / "pointer.png"))
     GTEST_SKIP() << "no generated artwork in " << artwork;
+  for (const char* program : kPrograms)
+    if (!fs::exists(test::BuiltFolder(program) / program))
+      GTEST_SKIP() << "no built program at "
+                   << test::BuiltFolder(program) / program;
   std::vector<fs::path> generated;
   for (const auto& e : fs::recursive_directory_iterator(artwork))
     if (e.is_regular_file()) generated.push_back(fs::relative(e, artwork));
@@ -212,6 +243,111 @@ TEST(ProgramFolders, AnUpgradeCopiesTheSharedFolderSavesOnceAndKeepsThem) {
   EXPECT_EQ(ReadHost(bin / test::kSoloProgram / kModule1 / "save.dat.tmp"),
             "partial");
 }
+
+constexpr const char* kModule1Save = "modules/module1/userstuff/save.dat";
+constexpr const char* kModuleC9Save = "modules/modulec9/userstuff/save.dat";
+constexpr const char* kTrainingSave = "userstuff/save.dat";
+
+// What a save place in skirmish's folder holds after an upgrade.
+enum class Holds { kNothing, kOldGame, kOwnGame };
+
+struct Upgrade {
+  const char* what;
+  const char* own;  // the save skirmish's folder holds before, if any
+  const char* big;  // the old save larger than the full disk's room, if any
+  Holds module1, modulec9, training;
+};
+
+void PrintTo(const Upgrade& c, std::ostream* os) { *os << c.what; }
+
+// Whether `path` holds `bytes`; a long file is shown by its size.
+::testing::AssertionResult HoldsBytes(const fs::path& path,
+                                      const std::string& bytes) {
+  auto shown = [](const std::string& b) {
+    return b.size() > 40 ? std::to_string(b.size()) + " bytes" : '"' + b + '"';
+  };
+  if (!fs::exists(path)) return ::testing::AssertionFailure() << "no " << path;
+  const std::string held = ReadHost(path);
+  if (held == bytes) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << path << " holds " << shown(held) << ", not " << shown(bytes);
+}
+
+class ProgramFoldersUpgrade : public ::testing::TestWithParam<Upgrade> {};
+
+// The shared folder's three saves, and skirmish's own where a case has one;
+// a first run stopped by a full disk where a case has one, then two runs
+// of the mirror step, as two builds make them.
+TEST_P(ProgramFoldersUpgrade, EachSaveArrivesWholeOnceAndNothingIsLeftBeside) {
+  const Upgrade& c = GetParam();
+  ProgramFolder root;
+  const fs::path from = root.Host("artwork"), bin = root.Host("bin");
+  const std::vector<std::string> artwork = {
+      "grafix/pointer.png", "modules/menu.txt",
+      std::string(kModule1) + "savedata.dat"};
+  for (const std::string& rel : artwork) root.Write("artwork/" + rel, rel);
+  const std::string old[] = {kModule1Save, kModuleC9Save, kTrainingSave};
+  auto oldGame = [&](const std::string& rel) {
+    return c.big && rel == c.big ? std::string(64 * 1024, 'g') : "game " + rel;
+  };
+  for (const std::string& rel : old) root.Write("bin/" + rel, oldGame(rel));
+  const fs::path mine = bin / test::kMainProgram;
+  if (c.own)
+    root.Write(std::string("bin/") + test::kMainProgram + "/" + c.own,
+               "own game");
+
+  if (c.big) {
+    MirrorOnAFullDisk(from, bin, 16);
+    // A save is there whole or not at all.
+    for (const std::string& rel : old) {
+      if (fs::exists(mine / rel)) {
+        EXPECT_TRUE(HoldsBytes(mine / rel, oldGame(rel))) << "cut short";
+      }
+    }
+  }
+  Mirror(from, bin);
+  Mirror(from, bin);
+
+  const Holds holds[] = {c.module1, c.modulec9, c.training};
+  std::vector<std::string> kept = artwork;
+  for (size_t i = 0; i < std::size(old); ++i) {
+    const std::string& rel = old[i];
+    EXPECT_TRUE(HoldsBytes(bin / rel, oldGame(rel))) << "the old one changed";
+    EXPECT_FALSE(fs::exists(bin / test::kSoloProgram / rel)) << rel;
+    EXPECT_FALSE(fs::exists(bin / test::kCompactProgram / rel)) << rel;
+    if (holds[i] == Holds::kNothing) {
+      EXPECT_FALSE(fs::exists(mine / rel)) << rel;
+      continue;
+    }
+    kept.push_back(rel);
+    EXPECT_TRUE(HoldsBytes(
+        mine / rel, holds[i] == Holds::kOwnGame ? "own game" : oldGame(rel)));
+  }
+  EXPECT_EQ(Strays(mine, kept), std::vector<std::string>{});
+  for (const char* program : {test::kSoloProgram, test::kCompactProgram})
+    EXPECT_EQ(Strays(bin / program, artwork), std::vector<std::string>{});
+}
+
+using enum Holds;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramFoldersUpgrade,
+    ::testing::Values(
+        //      what                             own            big
+        //      module1   modulec9  training
+        Upgrade{"FirstBuildOfTheLayout",         nullptr,       nullptr,
+                kOldGame, kOldGame, kOldGame},
+        Upgrade{"TrainingGroundSavedThere",      kTrainingSave, nullptr,
+                kOldGame, kOldGame, kOwnGame},
+        Upgrade{"LaterBuildBesideAScenarioSave", kModule1Save,  nullptr,
+                kOwnGame, kNothing, kNothing},
+        Upgrade{"DiskFullAtTheFirstCopy",        nullptr,       kModule1Save,
+                kOldGame, kOldGame, kOldGame},
+        Upgrade{"DiskFullAtTheLastCopy",         nullptr,       kTrainingSave,
+                kOldGame, kOldGame, kOldGame}),
+    [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
 
 }  // namespace
 }  // namespace game::shell_test

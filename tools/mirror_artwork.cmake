@@ -11,18 +11,37 @@ separate_arguments(PROGRAMS)
 list(GET PROGRAMS 0 first)
 
 # Builds before this one kept all three programs in BIN itself. Their saved
-# games go to the first program's folder when it is made, and stay where
-# they were.
+# games are copied to the first program's folder when it is made, and stay
+# where they were. A save appears there whole or not at all: the scenarios'
+# are gathered in modules.upgrade/, which becomes the folder's modules/ only
+# once every copy is complete, and Training Ground's is copied under a
+# passing name and renamed. So a run cut short (the build stopped, the disk
+# full) leaves no modules/ and the next run starts over; a save already in
+# place is kept.
 if(NOT EXISTS "${BIN}/${first}/modules")
+  set(stage "${BIN}/${first}/modules.upgrade")
+  set(training "${BIN}/${first}/userstuff/save.dat.upgrade")
+  file(REMOVE_RECURSE "${stage}" "${training}")  # a cut-short run's
   file(GLOB old RELATIVE "${BIN}" "${BIN}/userstuff/save.dat"
        "${BIN}/modules/*/userstuff/save.dat")
   foreach(rel IN LISTS old)
     if(NOT EXISTS "${BIN}/${first}/${rel}")
-      get_filename_component(dir "${BIN}/${first}/${rel}" DIRECTORY)
+      if(rel MATCHES "^modules/(.*)")
+        set(part "${stage}/${CMAKE_MATCH_1}")
+      else()
+        set(part "${training}")
+      endif()
+      get_filename_component(dir "${part}" DIRECTORY)
       file(MAKE_DIRECTORY "${dir}")
-      file(COPY_FILE "${BIN}/${rel}" "${BIN}/${first}/${rel}")
+      file(COPY_FILE "${BIN}/${rel}" "${part}")
+      if("${part}" STREQUAL "${training}")
+        file(RENAME "${part}" "${BIN}/${first}/${rel}")
+      endif()
     endif()
   endforeach()
+  if(EXISTS "${stage}")
+    file(RENAME "${stage}" "${BIN}/${first}/modules")
+  endif()
 endif()
 
 file(GLOB_RECURSE files RELATIVE "${FROM}" "${FROM}/*")
