@@ -176,8 +176,6 @@ TEST_F(PanelInputs, SpaceDropsTheBrushButNotTheTilePalette) {
   EXPECT_EQ(p.ConsumeKeyPresses(vk::kSpace), 0);
 }
 
-// A held button inside the open palette's pick area hands over to its
-// picker; with two palettes open, or on the area's edge, nothing picks.
 // Each option button, editor button and palette area on both sides of
 // every border: one pixel in acts, the border itself does not.
 TEST_F(PanelInputs, ButtonsAndPaletteAreasAreStrictOnEveryBorder) {
@@ -230,6 +228,8 @@ TEST_F(PanelInputs, ButtonsAndPaletteAreasAreStrictOnEveryBorder) {
   }
 }
 
+// A held button inside the open palette's pick area hands over to its
+// picker; with two palettes open, or on the area's edge, nothing picks.
 TEST_F(PanelInputs, PalettePicksNeedOnePaletteAndTheStrictArea) {
   struct Case {
     Flag open, also;

@@ -242,8 +242,8 @@ TEST(PlatformFiles, ATextFileReadsLineForLineAsItsBytesInMemory) {
 
 TEST(PlatformFiles, ATextFileIsReadThroughABufferNotWhole) {
   if (platform_test::kSanitized)
-    GTEST_SKIP() << "the sanitizers reserve more address space than the limit "
-                    "this test sets";
+    GTEST_SKIP() << "expected under the sanitizers: they reserve more address "
+                    "space than the limit this test sets";
   TempDir dir;
   platform::HeadlessPlatform p(dir.path());
   // One line as long as the limit, then a line of its own.

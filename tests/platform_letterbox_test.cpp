@@ -341,6 +341,42 @@ TEST_F(Scaler, OnlyChangedRowsAreRedrawnAndMatchAFreshScale) {
   }
 }
 
+// Shrunk, a screen row is the mean of the frame rows it covers. A change in
+// the last of them alone redraws every screen row that covers it, and no
+// other: for each screen row of the box in turn, only the last frame row it
+// covers changes.
+TEST_F(Scaler, AChangeInTheLastFrameRowCoveredRedrawsItsScreenRows) {
+  for (auto [w, h] :
+       {std::pair{800, 600}, std::pair{1024, 600}, std::pair{640, 480},
+        std::pair{1023, 768}, std::pair{300, 200}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    FrameScaler s;
+    s.Fit(kW, kH, w, h);
+    const Letterbox box = s.box();
+    ASSERT_LT(box.h, kH);
+    std::vector<uint32_t> screen(static_cast<size_t>(w) * h);
+    s.Scale(frame_.data(), kStride, screen.data(), w);
+    // Screen row y covers the frame's [y * kH / box.h, (y + 1) * kH / box.h).
+    const long n = box.h;
+    for (long y = 0; y < n; ++y) {
+      const long last = ((y + 1) * kH + n - 1) / n - 1;
+      for (int x = 0; x < kW; ++x) Row(static_cast<int>(last))[x] ^= 0xFFFFFFu;
+      std::vector<int> want;
+      for (long i = 0; i < n; ++i)
+        if (i * kH < (last + 1) * n && (i + 1) * kH > last * n)
+          want.push_back(box.y + static_cast<int>(i));
+      std::vector<int> redrawn;
+      for (const FrameScaler::Band& b :
+           s.Scale(frame_.data(), kStride, screen.data(), w))
+        for (int r = b.y; r < b.y + b.count; ++r) redrawn.push_back(r);
+      EXPECT_EQ(redrawn, want)
+          << "screen row " << box.y + y << ", frame row " << last;
+      if (redrawn != want) break;
+    }
+    EXPECT_EQ(screen, Fresh(w, h));
+  }
+}
+
 TEST_F(Scaler, RedrawWritesTheWholeScreenAgain) {
   const int w = 1920, h = 1080;
   FrameScaler s;

@@ -226,8 +226,9 @@ TEST_F(PlatformLoad, ChunksBesideThePixelsCostNoMemory) {
 
 TEST_F(PlatformLoad, RunningOutOfMemoryCostsThePictureNotTheProgram) {
   if (platform_test::kSanitized)
-    GTEST_SKIP() << "under the sanitizers an allocation past the address-space "
-                    "limit ends the program instead of failing";
+    GTEST_SKIP() << "expected under the sanitizers: there an allocation past "
+                    "the address-space limit ends the program instead of "
+                    "failing";
   using Load = platform::Platform::ImageLoad;
   WritePicture("big.png", 4096, 4096);  // 64 MiB decoded
   EXPECT_EXIT(
