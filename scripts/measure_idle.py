@@ -398,10 +398,10 @@ def self_check():
         got_misses = {key for key, ok, _ in verdicts if ok == "loaded"}
         right = got_fails == fails and got_misses == misses
         failed += not right
-        log("  %s  %s: %d frames, %.2f a second, failed %s, missed when "
-            "loaded %s" % ("ok  " if right else "FAIL", name, f["frames"],
-                           f["rate"], sorted(got_fails) or "none",
-                           sorted(got_misses) or "none"))
+        log("  %s  %s: %d frames, %.2f a second; failed: %s; missed with "
+            "the machine loaded: %s" % ("ok  " if right else "FAIL", name, f["frames"],
+                           f["rate"], ", ".join(sorted(got_fails)) or "none",
+                           ", ".join(sorted(got_misses)) or "none"))
 
     # The display: a number asked for that another server holds is refused.
     with tempfile.TemporaryDirectory() as tmp:
