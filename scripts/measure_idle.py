@@ -97,8 +97,8 @@ def choose_display(requested, why=why_taken):
 
 class X:
     """An Xvfb display, with xdotool and xwd pointed at it. Xvfb writes the
-    display's number to -displayfd once it takes connections, or ends
-    without a word when it cannot start."""
+    display's number to -displayfd once it takes connections, and closes it
+    unwritten when it cannot start."""
 
     def __init__(self, number, width, height, work):
         self.w, self.h = width, height
