@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -203,6 +205,17 @@ class SdlPlatform : public Platform {
     buttons_[button].Consume();
   }
 
+  std::optional<FolderLock> LockFolder(std::string_view path) override {
+    // What came before the wait counts; what the player pressed in the
+    // frozen window is dropped once it is over, so the panel shows how
+    // the save went. A release still counts: a button let go of is not
+    // held.
+    Pump(true);
+    std::optional<FolderLock> lock = Platform::LockFolder(path);
+    DropPressesQueued();
+    return lock;
+  }
+
   uint32_t MillisecondClock() override { return SDL_GetTicks(); }
 
   [[noreturn]] void EndProgram() override {
@@ -347,6 +360,21 @@ class SdlPlatform : public Platform {
     lastPump_ = now;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+  }
+
+  // Reads the queue with button presses and key-downs left out; a press
+  // still moves the pointer to where it was made.
+  void DropPressesQueued() {
+    if (!window_) return;
+    lastPump_ = SDL_GetTicks64();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_KEYDOWN) continue;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        SetPointerFromEvent(e.button.x, e.button.y);
+      else
+        Handle(e);
+    }
   }
 
   void Handle(const SDL_Event& e) {
