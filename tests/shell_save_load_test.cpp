@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -462,16 +464,45 @@ TEST(SaveLoad, TwoCopiesSavingIntoOneFolderTakeTurns) {
     SCOPED_TRACE("the other waits");
     SaveRig rig;
     OtherCopy other(rig);
-    std::thread pressing;
-    // Just before the rename: the partial file is whole, and the other's
-    // save would take it for its own if nothing kept them apart.
+    // Only a lock held too long may fail the other's save here.
+    other.p.SetFolderLockWait(60000);
+    std::mutex m;
+    std::condition_variable changed;
+    bool firstLocked = false, otherWaiting = false, otherWaited = false;
+    other.p.SetLockWaitHook([&](HeadlessPlatform&) {
+      const std::lock_guard<std::mutex> hold(m);
+      otherWaiting = true;
+      changed.notify_all();
+    });
+    // The other presses SAVE once this one holds the lock...
+    std::thread pressing([&] {
+      {
+        std::unique_lock<std::mutex> hold(m);
+        changed.wait(hold, [&] { return firstLocked; });
+      }
+      other.PressSave();
+    });
     rig.p.SetFileStepHook([&](const Step& step) {
-      if (step.kind != Step::kSync || pressing.joinable()) return;
-      pressing = std::thread([&] { other.PressSave(); });
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::unique_lock<std::mutex> hold(m);
+      if (step.kind == Step::kLock) {
+        firstLocked = true;
+        changed.notify_all();
+      }
+      // ... and is waiting for it just before the rename: the partial file
+      // is whole, and the other's save would take it for its own if
+      // nothing kept them apart. Without a lock it never waits.
+      if (step.kind == Step::kSync)
+        otherWaited = changed.wait_for(hold, std::chrono::seconds(10),
+                                       [&] { return otherWaiting; });
     });
     rig.PressSave();
+    {
+      const std::lock_guard<std::mutex> hold(m);
+      firstLocked = true;  // whatever happened, the thread is not left
+      changed.notify_all();
+    }
     pressing.join();
+    EXPECT_TRUE(otherWaited) << "the other copy never waited for the lock";
     EXPECT_EQ(rig.g->msgLine2, "SAVEING");
     EXPECT_EQ(other.g->msgLine2, "SAVEING");
     EXPECT_EQ(StepsOk(other.p), std::vector<bool>(5, true));
