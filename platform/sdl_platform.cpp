@@ -212,7 +212,7 @@ class SdlPlatform : public Platform {
     // held.
     Pump(true);
     std::optional<FolderLock> lock = Platform::LockFolder(path);
-    DropPressesQueued();
+    DropQueuedPresses();
     return lock;
   }
 
@@ -362,19 +362,13 @@ class SdlPlatform : public Platform {
     while (SDL_PollEvent(&e)) Handle(e);
   }
 
-  // Reads the queue with button presses and key-downs left out; a press
-  // still moves the pointer to where it was made.
-  void DropPressesQueued() {
+  // Button presses and key-downs still queued are dropped; the rest
+  // (releases, pointer moves, a closed window) waits for the next pump.
+  void DropQueuedPresses() {
     if (!window_) return;
-    lastPump_ = SDL_GetTicks64();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_KEYDOWN) continue;
-      if (e.type == SDL_MOUSEBUTTONDOWN)
-        SetPointerFromEvent(e.button.x, e.button.y);
-      else
-        Handle(e);
-    }
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_KEYDOWN);
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
   }
 
   void Handle(const SDL_Event& e) {
