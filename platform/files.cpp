@@ -202,6 +202,9 @@ std::optional<FolderLock> LockFolderOf(const std::string& hostPath,
                                        int waitMs) {
   const int fd =
       ::open(FolderOf(hostPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder we may write into but not read cannot be locked: the save
+  // goes on as on a file system without locks.
+  if (fd < 0 && errno == EACCES) return FolderLock();
   if (fd < 0) return std::nullopt;
   FolderLock lock(fd);
   const auto until =
@@ -385,7 +388,9 @@ std::optional<FolderLock> Platform::LockFolder(std::string_view path) {
 bool Platform::SyncFolder(std::string_view path) {
   const std::string folder = FolderOf(ResolvePath(path));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  // A folder that cannot be read cannot be synced either; as on a file
+  // system that cannot sync a folder, the save stands.
+  if (fd < 0) return errno == EACCES;
   // EINVAL: a file system that cannot sync a folder; nothing more to do.
   const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
   ::close(fd);

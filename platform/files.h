@@ -82,7 +82,8 @@ class FolderLock {
 
 // Locks the folder holding `hostPath` against every other lock on it, in
 // this process or another, waiting up to waitMs for a holder to let go:
-// nullopt if the wait runs out or the folder cannot be opened.
+// nullopt if the wait runs out or the folder is not there. A folder that
+// may not be read gives the lock that holds nothing.
 std::optional<FolderLock> LockFolderOf(const std::string& hostPath, int waitMs);
 
 class WriteStream {

@@ -241,10 +241,18 @@ void HeadlessPlatform::Poll() {
     ApplyDueEvents();
 }
 
-void HeadlessPlatform::ApplyDueEvents() {
+void HeadlessPlatform::ApplyDueEvents(bool dropPresses) {
   size_t n = 0;
   while (n < events_.size() && events_[n].frame <= framesPresented_) {
     const Event& e = events_[n++];
+    if (dropPresses && e.kind == Event::kClick) {
+      pointerX_ = e.a;
+      pointerY_ = e.b;
+      continue;
+    }
+    if (dropPresses && (e.kind == Event::kDown || e.kind == Event::kKey ||
+                        e.kind == Event::kRepeat))
+      continue;
     switch (e.kind) {
       case Event::kMove:
         pointerX_ = e.a;
@@ -296,7 +304,16 @@ void HeadlessPlatform::Logged(FileStep step) {
 std::optional<FolderLock> HeadlessPlatform::LockFolder(std::string_view path) {
   FileStep step{FileStep::kLock, ResolvePath(path), {}, 0, false};
   std::optional<FolderLock> lock;
-  if (!FailsNow(step.kind)) lock = LockFolderOf(step.path, lockWaitMs_);
+  if (!FailsNow(step.kind)) {
+    // Input made before the wait counts.
+    ApplyDueEvents();
+    lock = LockFolderOf(step.path, 0);
+    if (!lock) {
+      if (lockWaitHook_) lockWaitHook_(*this);
+      lock = LockFolderOf(step.path, lockWaitMs_);
+      ApplyDueEvents(/*dropPresses=*/true);
+    }
+  }
   step.ok = lock.has_value();
   Logged(std::move(step));
   return lock;

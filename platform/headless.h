@@ -81,6 +81,14 @@ class HeadlessPlatform : public Platform {
   }
   // How long LockFolder waits for another holder to let go.
   void SetFolderLockWait(int ms) { lockWaitMs_ = ms; }
+  // Called when LockFolder cannot have the lock at once, before it waits.
+  // Input the hook scripts for the frame now (ClickAt(FramesPresented(),
+  // ...)) is input made during the wait: as in the SDL back end, its
+  // presses and keys are dropped once the wait is over, and its releases
+  // and pointer moves are kept.
+  void SetLockWaitHook(std::function<void(HeadlessPlatform&)> hook) {
+    lockWaitHook_ = std::move(hook);
+  }
 
   // Script: events take effect when the given number of frames has been
   // presented (frame 0 = before the first present).
@@ -149,7 +157,9 @@ class HeadlessPlatform : public Platform {
     int a, b, c;
   };
   void Poll();
-  void ApplyDueEvents();
+  // With dropPresses, button presses and keys are left out (a click only
+  // moves the pointer).
+  void ApplyDueEvents(bool dropPresses = false);
   void AddEvent(Event e);
   // True (and the failure used up) when a step of this kind is to fail.
   bool FailsNow(FileStep::Kind kind);
@@ -160,6 +170,7 @@ class HeadlessPlatform : public Platform {
   std::vector<FileStep> fileSteps_;
   std::vector<FileStep::Kind> failNext_;
   std::function<void(const FileStep&)> stepHook_;
+  std::function<void(HeadlessPlatform&)> lockWaitHook_;
   int lockWaitMs_ = kFolderLockWaitMs;
   std::function<void(HeadlessPlatform&, int)> hook_;
   int framesPresented_ = 0;

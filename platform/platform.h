@@ -134,10 +134,14 @@ class Platform {
   // Locks the folder holding `path` while the lock lives, so that copies
   // of the program saving into one folder take turns: a lock already held
   // there is waited for up to kFolderLockWaitMs, then nullopt. A file
-  // system without locks gives one that holds nothing, and the save goes
-  // on as it would alone.
+  // system without locks, or a folder that may not be read, gives one that
+  // holds nothing, and the save goes on as it would alone. The window
+  // stands still meanwhile: the SDL back end drops the presses and keys
+  // made during the wait, so they do not act on what the player no longer
+  // sees, and keeps the releases and pointer moves.
   virtual std::optional<FolderLock> LockFolder(std::string_view path);
-  static constexpr int kFolderLockWaitMs = 5000;
+  // Short enough that no desktop takes the window for a hung one.
+  static constexpr int kFolderLockWaitMs = 2000;
   // Makes a new file at `path`, never through a link nor into an entry
   // already there: a regular file there (a stale one of our own) is
   // removed first, anything else makes it fail.
@@ -149,7 +153,8 @@ class Platform {
   // Replaces `to` by `from` in one step.
   virtual bool RenameFile(std::string_view from, std::string_view to);
   // Forces the entries of the folder holding `path` onto the disk, so a
-  // power cut cannot bring an old entry back.
+  // power cut cannot bring an old entry back. True where the folder cannot
+  // be synced (a file system that cannot, a folder that may not be read).
   virtual bool SyncFolder(std::string_view path);
   // Removes the entry at `path` itself: never a folder, nor what a link
   // there points to.

@@ -10,10 +10,13 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/button_latch.h"
 #include "platform/display_check.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
@@ -172,8 +175,8 @@ class SdlPlatform : public Platform {
 
   void ClearMouseState() override {
     Pump(false);
-    pressedSinceLook_[1] = pressedSinceLook_[2] = false;
-    seenThisFrame_[1] = seenThisFrame_[2] = false;
+    buttons_[1].Consume();
+    buttons_[2].Consume();
   }
 
   int PointerX() override {
@@ -189,20 +192,28 @@ class SdlPlatform : public Platform {
   int MouseButtonHeld(int button) override {
     Pump(false);
     if (button != 1 && button != 2) return 0;
-    // A press already released counts as held until the frame that saw it
-    // is presented, so every handler of that frame sees the click.
-    if (pressedSinceLook_[button]) seenThisFrame_[button] = true;
-    return held_[button] || pressedSinceLook_[button] ? 1 : 0;
+    return buttons_[button].Query() ? 1 : 0;
   }
 
   void WaitForButtonRelease(int button) override {
     if (button != 1 && button != 2) return;
     Pump(true);
-    while (held_[button] && window_) {
+    while (buttons_[button].held() && window_) {
       SDL_Delay(1);
       Pump(true);
     }
-    pressedSinceLook_[button] = false;
+    buttons_[button].Consume();
+  }
+
+  std::optional<FolderLock> LockFolder(std::string_view path) override {
+    // What came before the wait counts; what the player pressed in the
+    // frozen window is dropped once it is over, so the panel shows how
+    // the save went. A release still counts: a button let go of is not
+    // held.
+    Pump(true);
+    std::optional<FolderLock> lock = Platform::LockFolder(path);
+    DropQueuedPresses();
+    return lock;
   }
 
   uint32_t MillisecondClock() override { return SDL_GetTicks(); }
@@ -235,9 +246,7 @@ class SdlPlatform : public Platform {
   }
 
   void EndFrameForClicks() {
-    for (int b = 1; b <= 2; ++b) {
-      if (seenThisFrame_[b]) pressedSinceLook_[b] = seenThisFrame_[b] = false;
-    }
+    for (int b = 1; b <= 2; ++b) buttons_[b].EndFrame();
   }
 
   // The canvas as a surface, in the window surface's own pixel layout when
@@ -353,6 +362,15 @@ class SdlPlatform : public Platform {
     while (SDL_PollEvent(&e)) Handle(e);
   }
 
+  // Button presses and key-downs still queued are dropped; the rest
+  // (releases, pointer moves, a closed window) waits for the next pump.
+  void DropQueuedPresses() {
+    if (!window_) return;
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_KEYDOWN);
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+  }
+
   void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: EndProgram(); break;
@@ -378,16 +396,13 @@ class SdlPlatform : public Platform {
       case SDL_MOUSEBUTTONDOWN: {
         SetPointerFromEvent(e.button.x, e.button.y);
         const int b = GameButton(e.button.button);
-        if (b) {
-          held_[b] = pressedSinceLook_[b] = true;
-          seenThisFrame_[b] = false;
-        }
+        if (b) buttons_[b].Press();
         break;
       }
       case SDL_MOUSEBUTTONUP: {
         SetPointerFromEvent(e.button.x, e.button.y);
         const int b = GameButton(e.button.button);
-        if (b) held_[b] = false;
+        if (b) buttons_[b].Release();
         break;
       }
       default: break;
@@ -444,10 +459,7 @@ class SdlPlatform : public Platform {
   Uint64 lastPump_ = ~Uint64{0};
   uint64_t frameEpoch_ = 0, frameIndex_ = 0;  // the rhythm, in ns
   int pointerX_ = 0, pointerY_ = 0;
-  bool held_[3] = {false, false, false};
-  // A press not yet seen by a frame's polls (kept until that frame ends).
-  bool pressedSinceLook_[3] = {false, false, false};
-  bool seenThisFrame_[3] = {false, false, false};
+  ButtonLatch buttons_[3];  // 1 left, 2 right
   int keyCounts_[256] = {};
   int keyRepeats_[256] = {};
   std::string caption_;

@@ -1,16 +1,21 @@
 // SAVE and LOAD: the file byte for byte, the game after a load, and a
 // failed save or an unusable saved game that must cost the player nothing.
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,6 +32,7 @@ namespace game::shell_test {
 namespace {
 
 using platform::HeadlessPlatform;
+namespace vk = platform::vk;
 
 const std::string kSavePath = std::string(kModule1) + "save.dat";
 
@@ -458,22 +464,96 @@ TEST(SaveLoad, TwoCopiesSavingIntoOneFolderTakeTurns) {
     SCOPED_TRACE("the other waits");
     SaveRig rig;
     OtherCopy other(rig);
-    std::thread pressing;
-    // Just before the rename: the partial file is whole, and the other's
-    // save would take it for its own if nothing kept them apart.
+    // Only a lock held too long may fail the other's save here.
+    other.p.SetFolderLockWait(60000);
+    std::mutex m;
+    std::condition_variable changed;
+    bool firstLocked = false, otherWaiting = false, otherWaited = false;
+    other.p.SetLockWaitHook([&](HeadlessPlatform&) {
+      const std::lock_guard<std::mutex> hold(m);
+      otherWaiting = true;
+      changed.notify_all();
+    });
+    // The other presses SAVE once this one holds the lock...
+    std::thread pressing([&] {
+      {
+        std::unique_lock<std::mutex> hold(m);
+        changed.wait(hold, [&] { return firstLocked; });
+      }
+      other.PressSave();
+    });
     rig.p.SetFileStepHook([&](const Step& step) {
-      if (step.kind != Step::kSync || pressing.joinable()) return;
-      pressing = std::thread([&] { other.PressSave(); });
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::unique_lock<std::mutex> hold(m);
+      if (step.kind == Step::kLock) {
+        firstLocked = true;
+        changed.notify_all();
+      }
+      // ... and is waiting for it just before the rename: the partial file
+      // is whole, and the other's save would take it for its own if
+      // nothing kept them apart. Without a lock it never waits.
+      if (step.kind == Step::kSync)
+        otherWaited = changed.wait_for(hold, std::chrono::seconds(10),
+                                       [&] { return otherWaiting; });
     });
     rig.PressSave();
+    {
+      const std::lock_guard<std::mutex> hold(m);
+      firstLocked = true;  // whatever happened, the thread is not left
+      changed.notify_all();
+    }
     pressing.join();
+    EXPECT_TRUE(otherWaited) << "the other copy never waited for the lock";
     EXPECT_EQ(rig.g->msgLine2, "SAVEING");
     EXPECT_EQ(other.g->msgLine2, "SAVEING");
     EXPECT_EQ(StepsOk(other.p), std::vector<bool>(5, true));
     EXPECT_FALSE(rig.dir.Exists(kSavePath + ".tmp"));
     EXPECT_TRUE(rig.dir.Read(kSavePath) == BattlefieldBytes(*other.g));
   }
+}
+
+// SAVE waits while another copy holds the folder: END TURN clicked and an
+// arrow pressed meanwhile, in the frozen window, must not act once the
+// wait is over, or the player never sees that the save failed. A button
+// let go of meanwhile is up.
+TEST(SaveLoad, InputMadeWhileSaveWaitsIsDroppedAndTheFailureShows) {
+  SaveRig rig;
+  HeadlessPlatform& p = rig.p;
+  GameState& g = *rig.g;
+  p.SetBudget(40, 10000000);
+  p.SetFolderLockWait(20);
+  const auto other = platform::LockFolderOf(rig.dir.Host(kSavePath), 0);
+  ASSERT_TRUE(other && other->held());
+  const int start = p.FramesPresented();
+  p.ClickAt(start, 1000, 720);  // SAVE
+  p.PressButtonAt(start, 2);
+  int waitedAt = -1;
+  p.SetLockWaitHook([&](HeadlessPlatform& hp) {
+    waitedAt = hp.FramesPresented();
+    hp.ClickAt(waitedAt, 950, 750);  // END TURN
+    hp.PressKeyAt(waitedAt, vk::kDown);
+    hp.ReleaseButtonAt(waitedAt, 2);
+  });
+  std::vector<std::string> shown;
+  p.SetFrameHook([&](HeadlessPlatform& hp, int frame) {
+    // The pass of the SAVE drew its panel before the save.
+    if (waitedAt < 0 || frame == waitedAt + 1) return;
+    shown.push_back(hp.LastFrameHasText("SAVE FAILED") ? "SAVE FAILED"
+                                                       : g.msgLine2);
+    if (frame == waitedAt + 3) hp.PressKey(vk::kEsc);
+    if (frame == waitedAt + 4) hp.PressKey(vk::kY);
+  });
+  try {
+    RunMainLoop(g, p);
+  } catch (const platform::ProgramEnded&) {
+    ADD_FAILURE() << "Esc, Y ended the program: the computer's turn ran";
+  }
+  ASSERT_EQ(waitedAt, start);
+  EXPECT_EQ(g.side, 0) << "the computer's turn began";
+  EXPECT_EQ(g.turnNumber, 0);
+  EXPECT_EQ(g.viewRow, 0) << "the arrow scrolled";
+  EXPECT_EQ(shown, std::vector<std::string>(4, "SAVE FAILED"));
+  EXPECT_EQ(StepsOk(p), std::vector<bool>{false}) << "the lock only";
+  EXPECT_EQ(p.MouseButtonHeld(2), 0);
 }
 
 // A copy that dies in the middle of its save leaves its partial file and
@@ -548,6 +628,48 @@ TEST(SaveLoad, AFullDiskOrAReadOnlyFolderFailsTheSaveAndKeepsTheOldOne) {
   if (status == kUnsupported)
     GTEST_SKIP() << "no mount namespace to be had here";
   EXPECT_EQ(status, 0) << "1x: first save, 2x: full disk, 3x: read-only";
+}
+
+// Gives up the capabilities that let root read and search any folder, so
+// that a folder's mode holds for this process too. Without them (not root)
+// nothing changes.
+bool DropFolderPermissionOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+    for (__u32* set : {&data[CAP_TO_INDEX(cap)].effective,
+                       &data[CAP_TO_INDEX(cap)].permitted,
+                       &data[CAP_TO_INDEX(cap)].inheritable})
+      *set &= ~CAP_TO_MASK(cap);
+  }
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// A folder the program may write into but not read (mode 0300) can be
+// neither locked nor synced: it saves as on a file system without locks.
+TEST(SaveLoad, AFolderThatMayNotBeReadSavesAllTheSame) {
+  SaveRig rig;
+  const std::string folder = rig.dir.Host(kModule1);
+  const int status = InChild([&] {
+    if (!DropFolderPermissionOverride()) return kUnsupported;
+    if (::chmod(folder.c_str(), 0300) != 0) return 1;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) return kUnsupported;  // the mode does not hold here
+    const auto lock = platform::LockFolderOf(folder + "save.dat", 0);
+    if (!lock || lock->held()) return 2;
+    rig.PressSave();
+    if (rig.g->msgLine2 != "SAVEING") return 3;
+    if (StepsOk(rig.p) != std::vector<bool>(5, true)) return 4;
+    if (rig.dir.Read(kSavePath) != BattlefieldBytes(*rig.g)) return 5;
+    if (rig.dir.Exists(kSavePath + ".tmp")) return 6;
+    return 0;
+  });
+  fs::permissions(folder, fs::perms::owner_all);
+  if (status == kUnsupported)
+    GTEST_SKIP() << "a folder's mode does not hold for this process";
+  EXPECT_EQ(status, 0) << "2: the lock, 3: the message, 4: the steps, 5: the "
+                          "saved game, 6: the partial file";
 }
 
 // Side A's unit 5 and side B's unit 95, on a scenario of the two-player
