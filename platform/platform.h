@@ -168,6 +168,10 @@ class Platform {
   // texts).
   virtual void OnTextDrawn(std::string_view /*text*/, int /*x*/, int /*y*/) {}
   Canvas canvas_;
+  // Off: every draw checks its picture, frame and clip and logs its text
+  // as ever, but leaves the canvas alone (the headless twin's
+  // SetPixelsDrawn).
+  bool drawPixels_ = true;
 
  private:
   std::vector<std::unique_ptr<Image>> images_;
