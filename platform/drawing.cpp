@@ -41,7 +41,9 @@ void FillSampleTable(int* out, int count, int64_t start, int size, int n,
 
 }  // namespace
 
-void Platform::ClearFrame() { canvas_.Fill(0xFF000000u); }
+void Platform::ClearFrame() {
+  if (drawPixels_) canvas_.Fill(0xFF000000u);
+}
 
 void Platform::SetDrawRotation(int degrees) { rotation_ = degrees; }
 
@@ -404,7 +406,7 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
   const int Y0 = static_cast<int>(std::max<int64_t>(box.by0, 0));
   const int X1 = static_cast<int>(std::min<int64_t>(box.bx0 + box.bw, W));
   const int Y1 = static_cast<int>(std::min<int64_t>(box.by0 + box.bh, H));
-  if (X0 >= X1 || Y0 >= Y1) return;
+  if (X0 >= X1 || Y0 >= Y1 || !drawPixels_) return;
   uint32_t* dst = canvas_.pixels().data();
   const size_t S = static_cast<size_t>(canvas_.stride());
 
@@ -423,6 +425,7 @@ void Platform::DrawImageFrameStretched(int image, int x, int y, int w, int h,
 
 void Platform::DrawTextAt(std::string_view text, int x, int y) {
   OnTextDrawn(text, x, y);
+  if (!drawPixels_) return;
   const int W = canvas_.width(), H = canvas_.height();
   uint32_t* dst = canvas_.pixels().data();
   const size_t S = static_cast<size_t>(canvas_.stride());
@@ -475,6 +478,7 @@ void Platform::DrawLineSegment(int x1, int y1, int x2, int y2, int /*width*/) {
   }
   tLo = std::max<int64_t>(tLo, 0);
   tHi = std::min<int64_t>(tHi, D);
+  if (!drawPixels_) return;
   uint32_t* dst = canvas_.pixels().data();
   const size_t S = static_cast<size_t>(canvas_.stride());
   for (int64_t t = tLo; t <= tHi; ++t) {

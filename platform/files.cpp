@@ -340,6 +340,12 @@ std::optional<ReadStream> Platform::OpenFileForReading(std::string_view path,
   return ReadStream(std::move(bytes));
 }
 
+const std::vector<uint8_t>* Platform::ReadFileBytes(std::string_view path,
+                                                    size_t maxBytes) {
+  if (!ReadFileHead(ResolvePath(path), maxBytes, fileBytes_)) return nullptr;
+  return &fileBytes_;
+}
+
 std::optional<ReadStream> Platform::OpenStreamForReading(
     std::string_view path) {
   size_t size = 0;

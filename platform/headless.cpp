@@ -35,7 +35,7 @@ void HeadlessPlatform::SetPointerPosition(int x, int y) {
 }
 
 void HeadlessPlatform::PresentFrame(int /*mode*/) {
-  lastFrame_.CopyFrom(canvas_);
+  if (drawPixels_) lastFrame_.CopyFrom(canvas_);
   if (keepAll_) frames_.push_back(canvas_);
   textsLast_ = std::move(textsNow_);
   textsNow_.clear();

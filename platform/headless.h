@@ -136,6 +136,11 @@ class HeadlessPlatform : public Platform {
   }
   // The canvas as it was at the last present.
   const Canvas& LastFrame() const { return lastFrame_; }
+  // Off: the frames from now on are played as ever, every draw checking
+  // its picture, frame and clip and logging its text, but no pixel is
+  // drawn, and LastFrame stays the last frame drawn. For runs that only
+  // look at the game, such as fuzzing, where pixels cost most of a frame.
+  void SetPixelsDrawn(bool on) { drawPixels_ = on; }
   // Keep a copy of every presented frame (off by default: memory).
   void KeepAllFrames(bool keep) { keepAll_ = keep; }
   const std::vector<Canvas>& Frames() const { return frames_; }

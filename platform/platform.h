@@ -124,6 +124,11 @@ class Platform {
   // blocks. At most maxBytes are read; the rest of a longer file is left.
   std::optional<ReadStream> OpenFileForReading(
       std::string_view path, size_t maxBytes = kMaxTextFileBytes);
+  // The same bytes in a buffer the platform keeps for the next such read,
+  // valid until then; nullptr where the file cannot be read. A saved game
+  // is 4 MB: a fresh buffer for each LOAD costs a page fault every 4 KB.
+  const std::vector<uint8_t>* ReadFileBytes(std::string_view path,
+                                            size_t maxBytes);
   // A text file, read through a buffer as its lines are asked for and no
   // further than kMaxTextFileBytes.
   std::optional<ReadStream> OpenStreamForReading(std::string_view path);
@@ -173,6 +178,10 @@ class Platform {
   // texts).
   virtual void OnTextDrawn(std::string_view /*text*/, int /*x*/, int /*y*/) {}
   Canvas canvas_;
+  // Off: every draw checks its picture, frame and clip and logs its text
+  // as ever, but leaves the canvas alone (the headless twin's
+  // SetPixelsDrawn).
+  bool drawPixels_ = true;
 
  private:
   std::vector<std::unique_ptr<Image>> images_;
@@ -183,6 +192,7 @@ class Platform {
   int rotation_ = 0;  // degrees, as last set
   // Per-draw sample tables, kept to spare an allocation per draw.
   std::vector<int> scratchCols_, scratchRows_, scratchK_;
+  std::vector<uint8_t> fileBytes_;  // the last ReadFileBytes
 };
 
 // The SDL2 back end. Finds the program folder from /proc/self/exe and makes

@@ -29,7 +29,8 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   inputs=("$build/fuzz/seeds/$t")
   [ -d "fuzz/regress/$t" ] && inputs+=("fuzz/regress/$t")
-  # An input that takes a minute is a hang; the battlefield's take seconds.
+  # An input that takes a minute is a hang; the battlefield's take under a
+  # second.
   if "$build/fuzz_$t" -max_total_time="$seconds" -timeout=60 \
        -print_final_stats=1 -artifact_prefix="$artifacts" \
        "$corpus" "${inputs[@]}" >"$log" 2>&1; then

@@ -1,5 +1,7 @@
 // The battlefield file, the option file and the scenario folders.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,14 +49,24 @@ std::string ScenarioFolder(int choice) {
 bool ReadBattlefield(GameState& g, platform::ReadStream& s) {
   const std::vector<uint8_t>& bytes = s.bytes();
   const size_t start = s.position();
-  if (bytes.size() < start ||
-      bytes.size() - start < static_cast<size_t>(kBattlefieldBytes))
-    return false;
-  const uint8_t* b = bytes.data() + start;
+  if (bytes.size() < start) return false;
+  return ReadBattlefield(g, bytes.data() + start, bytes.size() - start);
+}
+
+bool ReadBattlefield(GameState& g, const uint8_t* bytes, size_t size) {
+  if (size < static_cast<size_t>(kBattlefieldBytes)) return false;
+  const uint8_t* b = bytes;
   for (HexTable* t : {&g.worldMap, &g.worldValues}) {
-    for (int32_t& v : t->raw()) {
-      v = DecodeInt32(b);
-      b += 4;
+    std::vector<int32_t>& raw = t->raw();
+    // The file's integers are little-endian, as this machine's may be.
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(raw.data(), b, raw.size() * 4);
+      b += raw.size() * 4;
+    } else {
+      for (int32_t& v : raw) {
+        v = DecodeInt32(b);
+        b += 4;
+      }
     }
   }
   g.side = DecodeInt32(b);
@@ -78,8 +90,9 @@ void WriteBattlefield(const GameState& g, platform::WriteStream& s) {
 BattlefieldRead ReadBattlefieldFile(GameState& g, Platform& p,
                                     const std::string& path) {
   // A longer file is read only as far as the battlefield goes.
-  auto s = p.OpenFileForReading(path, static_cast<size_t>(kBattlefieldBytes));
-  if (!s) {
+  const std::vector<uint8_t>* bytes =
+      p.ReadFileBytes(path, static_cast<size_t>(kBattlefieldBytes));
+  if (!bytes) {
     // A file or folder that cannot be read is a bad one; a pipe, socket or
     // device is no saved game at all.
     std::error_code ec;
@@ -89,9 +102,9 @@ BattlefieldRead ReadBattlefieldFile(GameState& g, Platform& p,
                ? BattlefieldRead::kBad
                : BattlefieldRead::kMissing;
   }
-  const bool read = ReadBattlefield(g, *s);
-  s->StreamClose();
-  return read ? BattlefieldRead::kRead : BattlefieldRead::kBad;
+  return ReadBattlefield(g, bytes->data(), bytes->size())
+             ? BattlefieldRead::kRead
+             : BattlefieldRead::kBad;
 }
 
 void ReadOptionFile(GameState& g, Platform& p) {

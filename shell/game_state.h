@@ -28,31 +28,35 @@ class HexTable {
         slots_(slots),
         data_(static_cast<size_t>(cols) * rows * slots, 0) {}
 
-  bool Contains(int c, int r, int k) const {
+  [[gnu::always_inline]] bool Contains(int c, int r, int k) const {
     return c >= 0 && c < cols_ && r >= 0 && r < rows_ && k >= 0 && k < slots_;
   }
-  int32_t& at(int c, int r, int k) {
+  [[gnu::always_inline]] int32_t& at(int c, int r, int k) {
     if (!Contains(c, r, k)) {
       scratch_ = 0;
       return scratch_;
     }
     return data_[Index(c, r, k)];
   }
-  int32_t get(int c, int r, int k) const {
+  [[gnu::always_inline]] int32_t get(int c, int r, int k) const {
     return Contains(c, r, k) ? data_[Index(c, r, k)] : 0;
   }
-  int32_t& operator()(int c, int r, int k) { return at(c, r, k); }
-  int32_t operator()(int c, int r, int k) const { return get(c, r, k); }
+  [[gnu::always_inline]] int32_t& operator()(int c, int r, int k) {
+    return at(c, r, k);
+  }
+  [[gnu::always_inline]] int32_t operator()(int c, int r, int k) const {
+    return get(c, r, k);
+  }
 
   // Slots [k0, k1) of hex (c, r) set to v, as at() would set them one by
   // one: the part off the table is left alone.
-  void FillSlots(int c, int r, int k0, int k1, int32_t v) {
+  [[gnu::always_inline]] void FillSlots(int c, int r, int k0, int k1,
+                                        int32_t v) {
     if (!Contains(c, r, 0)) return;
-    k0 = std::max(k0, 0);
-    k1 = std::min(k1, slots_);
-    if (k0 < k1)
-      std::fill(data_.begin() + Index(c, r, k0),
-                data_.begin() + Index(c, r, k1), v);
+    if (k0 < 0) k0 = 0;
+    if (k1 > slots_) k1 = slots_;
+    int32_t* d = data_.data() + Index(c, r, 0);
+    for (int k = k0; k < k1; ++k) d[k] = v;
   }
   // Slots [0, n) of hex (c, r) set from hex (fc, fr) of `from`, as at()
   // and get() would copy them one by one: a slot off `from` reads 0, one
@@ -75,7 +79,7 @@ class HexTable {
   void Fill(int32_t v) { std::fill(data_.begin(), data_.end(), v); }
 
  private:
-  size_t Index(int c, int r, int k) const {
+  [[gnu::always_inline]] size_t Index(int c, int r, int k) const {
     return (static_cast<size_t>(c) * rows_ + r) * slots_ + k;
   }
   int cols_, rows_, slots_;

@@ -39,6 +39,8 @@ constexpr long kBattlefieldBytes = 4293700;
 // Reads a whole battlefield file, its last integer into `side`; false
 // (tables untouched) when the stream is shorter than a battlefield.
 bool ReadBattlefield(GameState& g, platform::ReadStream& s);
+// The same over the bytes of a file.
+bool ReadBattlefield(GameState& g, const uint8_t* bytes, size_t size);
 // The world tables, then `side` (the side letter where the edition saves
 // it).
 void WriteBattlefield(const GameState& g, platform::WriteStream& s);

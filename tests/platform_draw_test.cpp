@@ -30,12 +30,13 @@ class PlatformDraw : public ::testing::Test {
                  : p_.LoadWholeImage(name, flags);
   }
   uint32_t At(int x, int y) const { return p_.canvas().Pixel(x, y); }
-  // Every pixel of the canvas that is not black.
-  std::vector<std::pair<int, int>> Lit() const {
+  // Every pixel of the canvas (or of a frame) that is not black.
+  std::vector<std::pair<int, int>> Lit() const { return Lit(p_.canvas()); }
+  static std::vector<std::pair<int, int>> Lit(const platform::Canvas& c) {
     std::vector<std::pair<int, int>> out;
-    for (int y = 0; y < p_.canvas().height(); ++y)
-      for (int x = 0; x < p_.canvas().width(); ++x)
-        if (At(x, y) != kBlack) out.emplace_back(x, y);
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x)
+        if (c.Pixel(x, y) != kBlack) out.emplace_back(x, y);
     return out;
   }
 
@@ -401,6 +402,50 @@ TEST_F(PlatformDraw, LinesIncludeBothEndsAndClipWithoutBending) {
   EXPECT_GT(count, 50);
   p_.DrawLineSegment(-2000000000, -2000000000, 2000000000, 2000000000);
   EXPECT_EQ(At(50, 50), kWhite);
+}
+
+// Without pixels a frame is played as ever but for the canvas: no draw
+// of any kind touches it, every text is logged where it was drawn, the
+// frame is counted and hooked, and the last frame drawn stays the last
+// frame, the canvas not being copied. Pixels on again draw as before.
+TEST_F(PlatformDraw, FramesWithoutPixelsLeaveTheCanvasButLogAndCountAsEver) {
+  const int img = Picture("w.png", 2, 2, std::vector<uint32_t>(4, kWhite),
+                          platform::kSharp);
+  ASSERT_GT(img, 0);
+  std::vector<int> hooked;
+  p_.SetFrameHook([&](HeadlessPlatform&, int n) { hooked.push_back(n); });
+  p_.ClearFrame();
+  p_.DrawTextAt("A", 0, 0);
+  p_.PresentFrame();
+  const auto drawn = Lit();
+  ASSERT_FALSE(drawn.empty());
+
+  p_.SetPixelsDrawn(false);
+  p_.ClearFrame();
+  p_.DrawImageFrame(img, 30, 30, 0);
+  p_.DrawImageFrameStretched(img, 40, 10, 9, 7, 0);
+  p_.SetDrawRotation(90);
+  p_.DrawImageFrame(img, 50, 40, 0);
+  p_.SetDrawRotation(0);
+  p_.DrawLineSegment(0, 47, 63, 0);
+  p_.DrawTextAt("B", 20, 20);
+  EXPECT_EQ(Lit(), drawn);
+  p_.canvas().SetPixel(63, 47, kWhite);  // not a draw: no frame shows it
+  p_.PresentFrame();
+  EXPECT_EQ(p_.PlacedTextsLastFrame(),
+            (std::vector<platform::PlacedText>{{"B", 20, 20}}));
+  EXPECT_EQ(Lit(p_.LastFrame()), drawn);
+  EXPECT_EQ(p_.FramesPresented(), 2);
+  EXPECT_EQ(hooked, (std::vector<int>{1, 2}));
+
+  p_.SetPixelsDrawn(true);
+  p_.ClearFrame();
+  p_.DrawImageFrame(img, 30, 30, 0);
+  p_.PresentFrame();
+  const std::vector<std::pair<int, int>> square = {
+      {30, 30}, {31, 30}, {30, 31}, {31, 31}};
+  EXPECT_EQ(Lit(), square);
+  EXPECT_EQ(Lit(p_.LastFrame()), square);
 }
 
 }  // namespace

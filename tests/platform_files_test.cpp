@@ -5,7 +5,10 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/text.h"
@@ -157,6 +160,42 @@ TEST(PlatformFiles, AFileIsReadOnlyAsFarAsItsReaderGoes) {
   Touch(dir / "short.txt", "abc");
   EXPECT_EQ(p.OpenFileForReading("short.txt", 4293700)->size(), 3u);
   EXPECT_EQ(p.OpenFileForReading("short.txt", 2)->size(), 2u);
+}
+
+// ReadFileBytes reads into one buffer it keeps: each read gives that
+// file's bytes alone, never what a longer one left behind, and a file that
+// cannot be read gives none.
+TEST(PlatformFiles, ReadFileBytesGivesEachFileItsOwnBytes) {
+  TempDir dir;
+  platform::HeadlessPlatform p(dir.path());
+  platform_test::HangGuard guard(30);
+  ASSERT_TRUE(platform_test::MakeSparse(dir / "huge.dat", "head", 30LL << 30));
+  Touch(dir / "short.txt", "abc");
+  ASSERT_TRUE(
+      platform_test::MakeSpecial(dir / "pipe", platform_test::Special::kFifo));
+  struct Read {
+    const char* path;
+    size_t maxBytes;
+    std::optional<size_t> size;  // nullopt: no bytes
+    std::string head;
+  };
+  const Read reads[] = {
+      {"huge.dat", 4293700, 4293700, "head"},
+      {"short.txt", 4293700, 3, "abc"},
+      {"missing.dat", 4293700, std::nullopt, ""},
+      {"huge.dat", 4293700, 4293700, "head"},
+      {"pipe", 4293700, std::nullopt, ""},
+      {"short.txt", 2, 2, "ab"},
+  };
+  for (const Read& r : reads) {
+    SCOPED_TRACE(std::string(r.path) + " up to " + std::to_string(r.maxBytes));
+    const std::vector<uint8_t>* bytes = p.ReadFileBytes(r.path, r.maxBytes);
+    ASSERT_EQ(bytes != nullptr, r.size.has_value());
+    if (!bytes) continue;
+    ASSERT_EQ(bytes->size(), *r.size);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + r.head.size()),
+              r.head);
+  }
 }
 
 TEST(PlatformStreams, ALongLineKeepsItsFirstCharactersAndEndsWhereItEnds) {
