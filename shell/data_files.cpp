@@ -46,13 +46,6 @@ std::string ScenarioFolder(int choice) {
 
 // The file layout is the tables' own (column, row, slot, slot innermost),
 // so both tables go through in one sweep each.
-bool ReadBattlefield(GameState& g, platform::ReadStream& s) {
-  const std::vector<uint8_t>& bytes = s.bytes();
-  const size_t start = s.position();
-  if (bytes.size() < start) return false;
-  return ReadBattlefield(g, bytes.data() + start, bytes.size() - start);
-}
-
 bool ReadBattlefield(GameState& g, const uint8_t* bytes, size_t size) {
   if (size < static_cast<size_t>(kBattlefieldBytes)) return false;
   const uint8_t* b = bytes;

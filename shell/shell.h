@@ -36,10 +36,9 @@ void RunScenarioMenu(GameState& g, Platform& p);
 void StartScenario(GameState& g, Platform& p);
 std::string ScenarioFolder(int choice);
 constexpr long kBattlefieldBytes = 4293700;
-// Reads a whole battlefield file, its last integer into `side`; false
-// (tables untouched) when the stream is shorter than a battlefield.
-bool ReadBattlefield(GameState& g, platform::ReadStream& s);
-// The same over the bytes of a file.
+// Reads a whole battlefield from the bytes of a file, its last integer
+// into `side`; false (tables untouched) when they are fewer than a
+// battlefield.
 bool ReadBattlefield(GameState& g, const uint8_t* bytes, size_t size);
 // The world tables, then `side` (the side letter where the edition saves
 // it).

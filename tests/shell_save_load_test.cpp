@@ -774,18 +774,19 @@ TEST(Battlefield, ReadsExactlyTheFormatAndIgnoresWhatFollows) {
   FillPattern(*source, 8);
   source->side = 1;
   std::string bytes = BattlefieldBytes(*source) + "tail";
-  platform::ReadStream longer(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  auto read = [&](GameState& into) {
+    return ReadBattlefield(into, reinterpret_cast<const uint8_t*>(bytes.data()),
+                           bytes.size());
+  };
   auto g = NewGame();
-  ASSERT_TRUE(ReadBattlefield(*g, longer));
+  ASSERT_TRUE(read(*g));
   EXPECT_EQ(g->worldMap.raw(), source->worldMap.raw());
   EXPECT_EQ(g->worldValues.raw(), source->worldValues.raw());
   EXPECT_EQ(g->side, 1);
 
   bytes.resize(4293699);
-  platform::ReadStream shorter(
-      std::vector<uint8_t>(bytes.begin(), bytes.end()));
   auto untouched = NewGame();
-  EXPECT_FALSE(ReadBattlefield(*untouched, shorter));
+  EXPECT_FALSE(read(*untouched));
   EXPECT_EQ(untouched->worldMap.raw(), NewGame()->worldMap.raw());
   EXPECT_EQ(untouched->side, 0);
 }
