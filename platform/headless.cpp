@@ -29,10 +29,7 @@ void HeadlessPlatform::SetWindowCaption(std::string_view caption) {
 
 void HeadlessPlatform::HideSystemPointer() {}
 
-void HeadlessPlatform::SetPointerPosition(int x, int y) {
-  pointerX_ = x;
-  pointerY_ = y;
-}
+void HeadlessPlatform::SetPointerPosition(int x, int y) { mouse_.Warp(x, y); }
 
 void HeadlessPlatform::PresentFrame(int /*mode*/) {
   if (drawPixels_) lastFrame_.CopyFrom(canvas_);
@@ -41,13 +38,13 @@ void HeadlessPlatform::PresentFrame(int /*mode*/) {
   textsNow_.clear();
   placedLast_ = std::move(placedNow_);
   placedNow_.clear();
+  mouse_.EndFrame();
   // A click's button goes up with the end of the frame it was pressed in.
   for (int b = 1; b <= 2; ++b) {
-    if (seenThisFrame_[b]) pressedSinceLook_[b] = seenThisFrame_[b] = false;
     if (clickUpAtPresent_[b]) {
       clickUpAtPresent_[b] = false;
       releaseOnWait_[b] = false;
-      held_[b] = false;
+      mouse_.Release(b);
     }
   }
   ++framesPresented_;
@@ -81,36 +78,31 @@ void HeadlessPlatform::ClearKeyboardState() {
 
 void HeadlessPlatform::ClearMouseState() {
   Poll();
-  pressedSinceLook_[1] = pressedSinceLook_[2] = false;
-  seenThisFrame_[1] = seenThisFrame_[2] = false;
+  mouse_.Clear();
 }
 
 int HeadlessPlatform::PointerX() {
   Poll();
-  return pointerX_;
+  return mouse_.x();
 }
 
 int HeadlessPlatform::PointerY() {
   Poll();
-  return pointerY_;
+  return mouse_.y();
 }
 
 int HeadlessPlatform::MouseButtonHeld(int button) {
   Poll();
-  if (button != 1 && button != 2) return 0;
-  // A press already released counts as held until the frame that saw it
-  // is presented, so every handler of that frame sees the click.
-  if (pressedSinceLook_[button]) seenThisFrame_[button] = true;
-  return held_[button] || pressedSinceLook_[button] ? 1 : 0;
+  return mouse_.Query(button) ? 1 : 0;
 }
 
 void HeadlessPlatform::WaitForButtonRelease(int button) {
   Poll();
   if (button != 1 && button != 2) return;
-  pressedSinceLook_[button] = seenThisFrame_[button] = false;
-  if (!held_[button]) return;
+  mouse_.Consume(button);
+  if (!mouse_.Held(button)) return;
   if (releaseOnWait_[button]) {
-    held_[button] = false;
+    mouse_.Release(button);
     releaseOnWait_[button] = false;
     clickUpAtPresent_[button] = false;
     return;
@@ -120,7 +112,7 @@ void HeadlessPlatform::WaitForButtonRelease(int button) {
   for (auto it = events_.begin(); it != events_.end(); ++it) {
     if (it->kind == Event::kUp && it->a == button) {
       events_.erase(it);
-      held_[button] = false;
+      mouse_.Release(button);
       return;
     }
   }
@@ -166,19 +158,16 @@ void HeadlessPlatform::ClickAt(int frame, int x, int y, int button) {
   AddEvent({frame, Event::kClick, x, y, button});
 }
 
-void HeadlessPlatform::SetPointer(int x, int y) {
-  pointerX_ = x;
-  pointerY_ = y;
-}
+void HeadlessPlatform::SetPointer(int x, int y) { mouse_.Move(x, y); }
 
 void HeadlessPlatform::HoldButton(int button, bool held) {
   if (button != 1 && button != 2) return;
-  held_[button] = held;
   if (held) {
-    pressedSinceLook_[button] = true;
-    seenThisFrame_[button] = false;
+    mouse_.Press(button);
+  } else {
+    mouse_.Release(button);
+    releaseOnWait_[button] = clickUpAtPresent_[button] = false;
   }
-  if (!held) releaseOnWait_[button] = clickUpAtPresent_[button] = false;
 }
 
 void HeadlessPlatform::PressKey(int key, int count) {
@@ -193,9 +182,7 @@ void HeadlessPlatform::RepeatKey(int key, int count) {
 
 void HeadlessPlatform::ReleaseOnNextWait(int button) {
   if (button != 1 && button != 2) return;
-  held_[button] = true;
-  pressedSinceLook_[button] = true;
-  seenThisFrame_[button] = false;
+  mouse_.Press(button);
   releaseOnWait_[button] = true;
 }
 
@@ -246,40 +233,25 @@ void HeadlessPlatform::ApplyDueEvents(bool dropPresses) {
   while (n < events_.size() && events_[n].frame <= framesPresented_) {
     const Event& e = events_[n++];
     if (dropPresses && e.kind == Event::kClick) {
-      pointerX_ = e.a;
-      pointerY_ = e.b;
+      mouse_.Move(e.a, e.b);
       continue;
     }
     if (dropPresses && (e.kind == Event::kDown || e.kind == Event::kKey ||
                         e.kind == Event::kRepeat))
       continue;
     switch (e.kind) {
-      case Event::kMove:
-        pointerX_ = e.a;
-        pointerY_ = e.b;
-        break;
-      case Event::kDown:
-        if (e.a == 1 || e.a == 2) {
-          held_[e.a] = true;
-          pressedSinceLook_[e.a] = true;
-          seenThisFrame_[e.a] = false;
-        }
-        break;
+      case Event::kMove: mouse_.Move(e.a, e.b); break;
+      case Event::kDown: mouse_.Press(e.a); break;
       case Event::kUp:
-        if (e.a == 1 || e.a == 2) {
-          held_[e.a] = false;
+        mouse_.Release(e.a);
+        if (e.a == 1 || e.a == 2)
           releaseOnWait_[e.a] = clickUpAtPresent_[e.a] = false;
-        }
         break;
       case Event::kKey: PressKey(e.a, e.b); break;
       case Event::kRepeat: RepeatKey(e.a, e.b); break;
       case Event::kClick:
-        pointerX_ = e.a;
-        pointerY_ = e.b;
+        mouse_.Press(e.c, e.a, e.b);
         if (e.c == 1 || e.c == 2) {
-          held_[e.c] = true;
-          pressedSinceLook_[e.c] = true;
-          seenThisFrame_[e.c] = false;
           releaseOnWait_[e.c] = true;
           clickUpAtPresent_[e.c] = true;
         }

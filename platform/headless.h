@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/button_latch.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -184,13 +185,10 @@ class HeadlessPlatform : public Platform {
   long long polls_ = 0;
   long long maxPollsPerFrame_ = -1;  // none
   long long pollsThisFrame_ = 0;
-  int pointerX_ = 0, pointerY_ = 0;
-  bool held_[3] = {false, false, false};
+  // Buttons and pointer read as the SDL back end reads them.
+  MouseLatch mouse_;
   bool releaseOnWait_[3] = {false, false, false};
   bool clickUpAtPresent_[3] = {false, false, false};
-  // A press that counts as held until the frame whose polls saw it ends.
-  bool pressedSinceLook_[3] = {false, false, false};
-  bool seenThisFrame_[3] = {false, false, false};
   int keyCounts_[256] = {};
   int keyRepeats_[256] = {};
   std::vector<std::string> textsNow_, textsLast_;

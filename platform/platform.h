@@ -141,9 +141,10 @@ class Platform {
   // there is waited for up to kFolderLockWaitMs, then nullopt. A file
   // system without locks, or a folder that may not be read, gives one that
   // holds nothing, and the save goes on as it would alone. The window
-  // stands still meanwhile: the SDL back end drops the presses and keys
-  // made during the wait, so they do not act on what the player no longer
-  // sees, and keeps the releases and pointer moves.
+  // stands still meanwhile: once a wait is over, the back ends drop the
+  // presses and keys made during it, so they do not act on what the player
+  // no longer sees, and keep the releases and pointer moves. A lock had at
+  // once drops nothing.
   virtual std::optional<FolderLock> LockFolder(std::string_view path);
   // Short enough that no desktop takes the window for a hung one.
   static constexpr int kFolderLockWaitMs = 2000;

@@ -61,6 +61,9 @@ class SdlPlatform : public Platform {
     // A window's own surface is then the plain X framebuffer, not one
     // kept by an OpenGL renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The click that brings the window to the front counts like any other;
+    // SDL would drop one that comes within a few milliseconds of the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo();
     if (width <= 0 || height <= 0) {
       width = 1024;
@@ -111,8 +114,7 @@ class SdlPlatform : public Platform {
   }
 
   void SetPointerPosition(int x, int y) override {
-    pointerX_ = x;
-    pointerY_ = y;
+    mouse_.Warp(x, y);
     if (!window_) return;
     int wx = x, wy = y;
     if (scaledShown_) {
@@ -125,13 +127,12 @@ class SdlPlatform : public Platform {
     SDL_WarpMouseInWindow(window_, wx, wy);
     // Drop the motion the warp itself reports: the position is set.
     Pump(true);
-    pointerX_ = x;
-    pointerY_ = y;
+    mouse_.Warp(x, y);
   }
 
   void PresentFrame(int /*mode*/) override {
     Pump(true);
-    EndFrameForClicks();
+    mouse_.EndFrame();
     if (surfaceShown_) {
       // The window's surface goes stale when the window changes size.
       SDL_Surface* shown = SDL_GetWindowSurface(window_);
@@ -175,43 +176,44 @@ class SdlPlatform : public Platform {
 
   void ClearMouseState() override {
     Pump(false);
-    buttons_[1].Consume();
-    buttons_[2].Consume();
+    mouse_.Clear();
   }
 
   int PointerX() override {
     Pump(false);
-    return pointerX_;
+    return mouse_.x();
   }
 
   int PointerY() override {
     Pump(false);
-    return pointerY_;
+    return mouse_.y();
   }
 
   int MouseButtonHeld(int button) override {
     Pump(false);
-    if (button != 1 && button != 2) return 0;
-    return buttons_[button].Query() ? 1 : 0;
+    return mouse_.Query(button) ? 1 : 0;
   }
 
   void WaitForButtonRelease(int button) override {
     if (button != 1 && button != 2) return;
     Pump(true);
-    while (buttons_[button].held() && window_) {
+    while (mouse_.Held(button) && window_) {
       SDL_Delay(1);
       Pump(true);
     }
-    buttons_[button].Consume();
+    mouse_.Consume(button);
   }
 
   std::optional<FolderLock> LockFolder(std::string_view path) override {
     // What came before the wait counts; what the player pressed in the
     // frozen window is dropped once it is over, so the panel shows how
     // the save went. A release still counts: a button let go of is not
-    // held.
+    // held. A lock had at once froze nothing, and drops nothing.
     Pump(true);
-    std::optional<FolderLock> lock = Platform::LockFolder(path);
+    const std::string folder = ResolvePath(path);
+    std::optional<FolderLock> lock = LockFolderOf(folder, 0);
+    if (lock) return lock;
+    lock = LockFolderOf(folder, kFolderLockWaitMs);
     DropQueuedPresses();
     return lock;
   }
@@ -243,10 +245,6 @@ class SdlPlatform : public Platform {
       std::fprintf(stderr, "%s\n", why.c_str());
       std::exit(1);
     }
-  }
-
-  void EndFrameForClicks() {
-    for (int b = 1; b <= 2; ++b) buttons_[b].EndFrame();
   }
 
   // The canvas as a surface, in the window surface's own pixel layout when
@@ -392,29 +390,30 @@ class SdlPlatform : public Platform {
         if (vk > 0 && counts[vk] < INT_MAX) ++counts[vk];
         break;
       }
-      case SDL_MOUSEMOTION: SetPointerFromEvent(e.motion.x, e.motion.y); break;
+      case SDL_MOUSEMOTION: {
+        const PixelPoint at = FramePoint(e.motion.x, e.motion.y);
+        mouse_.Move(at.x, at.y);
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN: {
-        SetPointerFromEvent(e.button.x, e.button.y);
-        const int b = GameButton(e.button.button);
-        if (b) buttons_[b].Press();
+        const PixelPoint at = FramePoint(e.button.x, e.button.y);
+        mouse_.Press(GameButton(e.button.button), at.x, at.y);
         break;
       }
       case SDL_MOUSEBUTTONUP: {
-        SetPointerFromEvent(e.button.x, e.button.y);
-        const int b = GameButton(e.button.button);
-        if (b) buttons_[b].Release();
+        const PixelPoint at = FramePoint(e.button.x, e.button.y);
+        mouse_.Release(GameButton(e.button.button), at.x, at.y);
         break;
       }
       default: break;
     }
   }
 
-  void SetPointerFromEvent(int x, int y) {
+  // A window point in frame pixels.
+  PixelPoint FramePoint(int x, int y) const {
     PixelPoint at{x, y};
     if (scaledShown_) at = ScreenToFrame(scaler_.box(), x, y);
-    at = ClampToFrame(at, frameW_, frameH_);
-    pointerX_ = at.x;
-    pointerY_ = at.y;
+    return ClampToFrame(at, frameW_, frameH_);
   }
 
   static uint64_t NowNs() {
@@ -458,8 +457,7 @@ class SdlPlatform : public Platform {
   int frameW_ = 1024, frameH_ = 768;
   Uint64 lastPump_ = ~Uint64{0};
   uint64_t frameEpoch_ = 0, frameIndex_ = 0;  // the rhythm, in ns
-  int pointerX_ = 0, pointerY_ = 0;
-  ButtonLatch buttons_[3];  // 1 left, 2 right
+  MouseLatch mouse_;
   int keyCounts_[256] = {};
   int keyRepeats_[256] = {};
   std::string caption_;
@@ -496,7 +494,12 @@ std::string ProgramFolderOfExecutable() {
 }  // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform() {
-  previousTerminate = std::set_terminate(EndOnOutOfMemory);
+  // Once a process: a second platform must not chain the handler to itself.
+  static const bool installed = [] {
+    previousTerminate = std::set_terminate(EndOnOutOfMemory);
+    return true;
+  }();
+  (void)installed;
   auto p = std::make_unique<SdlPlatform>();
   const std::string folder = ProgramFolderOfExecutable();
   if (::chdir(folder.c_str()) == 0) p->SetProgramFolder(folder);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/display_check.h"
+#include "platform_test_util.h"
 #include "tests/built_folders.h"
 
 extern char** environ;
@@ -27,6 +28,7 @@ namespace {
 
 using platform::DisplayEnvironment;
 using platform::NoWindowReason;
+using platform_test::ScopedVariable;
 
 TEST(DisplayCheck, ReasonNamesTheMissingDisplayOrIsEmpty) {
   struct Case {
@@ -75,26 +77,6 @@ TEST(DisplayCheck, ReasonNamesTheMissingDisplayOrIsEmpty) {
     EXPECT_EQ(why.find('\n'), std::string::npos);
   }
 }
-
-// Sets a variable for the test's length, then puts back what was there.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedVariable() {
-    if (had_)
-      ::setenv(name_, old_.c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
 
 TEST(DisplayCheck, AVariableSetEmptyCountsAsNotSet) {
   const ScopedVariable driver("SDL_VIDEODRIVER", "");

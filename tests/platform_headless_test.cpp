@@ -3,6 +3,7 @@
 
 #include "platform/headless.h"
 #include "platform_test_util.h"
+#include "tests/mouse_scripts.h"
 
 namespace {
 
@@ -122,6 +123,33 @@ TEST(PlatformInput, AReleaseWaitNothingEndsThrowsInsteadOfHanging) {
   EXPECT_EQ(p.MouseButtonHeld(2), 1);
   EXPECT_NO_THROW(p.WaitForButtonRelease(2));
   EXPECT_EQ(p.MouseButtonHeld(2), 0);
+}
+
+// Input scripted for the frame now arrives between two polls, as a test
+// hook's does: the twin reads it as the SDL back end does.
+class HeadlessMouse : public platform_test::ScriptedMouse {
+ public:
+  void Down() override { p.PressButtonAt(p.FramesPresented(), 1); }
+  void Up() override { p.ReleaseButtonAt(p.FramesPresented(), 1); }
+  void MoveTo(int x, int y) override {
+    p.MovePointerAt(p.FramesPresented(), x, y);
+  }
+  bool Query() override { return p.MouseButtonHeld(1) != 0; }
+  int X() override { return p.PointerX(); }
+  int Y() override { return p.PointerY(); }
+  void Present() override { p.PresentFrame(); }
+  void Wait() override { p.WaitForButtonRelease(1); }
+  void Clear() override { p.ClearMouseState(); }
+  HeadlessPlatform p;
+};
+
+TEST(PlatformInput, InputMidFrameIsReadAsTheLatchReadsIt) {
+  for (const auto& c : platform_test::kMouseScripts) {
+    HeadlessMouse m;
+    EXPECT_EQ(Replay(m, platform_test::Squeezed(c.script)),
+              platform_test::Squeezed(c.read))
+        << c.what << ": " << c.script;
+  }
 }
 
 TEST(PlatformHeadless, BudgetsStopRunawayLoops) {

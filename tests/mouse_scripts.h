@@ -1,0 +1,140 @@
+// Scripts of what happens to the left button and the pointer, and what the
+// handlers read meanwhile, replayed on the latch itself and on both back
+// ends: one rule for buttons in the tree.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform_test {
+
+// The mouse under test, as a script drives it.
+class ScriptedMouse {
+ public:
+  virtual ~ScriptedMouse() = default;
+  // The left button goes down / up where the pointer is.
+  virtual void Down() = 0;
+  virtual void Up() = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  // A handler's look at the left button, and at the pointer.
+  virtual bool Query() = 0;
+  virtual int X() = 0;
+  virtual int Y() = 0;
+  virtual void Present() = 0;
+  // A release wait on the left button, and a clear of the mouse state.
+  virtual void Wait() = 0;
+  virtual void Clear() = 0;
+};
+
+// Places are digits: '5' moves the pointer to (150, 250).
+constexpr int PlaceX(int digit) { return 100 + 10 * digit; }
+constexpr int PlaceY(int digit) { return 200 + 10 * digit; }
+
+// 'd' down, 'u' up, 'q' a handler's query, '|' a frame presented, 'w' a
+// release wait that took the press, 'c' the mouse state cleared, a digit
+// the pointer moved there, 'p' a look at the pointer; spaces are for the
+// eye. Returns what each query read ("1" held, "0" not) and the place
+// each look at the pointer found ('?' for none), with a '|' between
+// frames.
+inline std::string Replay(ScriptedMouse& m, std::string_view script) {
+  std::string read;
+  for (char step : script) {
+    if (step >= '0' && step <= '9') {
+      m.MoveTo(PlaceX(step - '0'), PlaceY(step - '0'));
+      continue;
+    }
+    switch (step) {
+      case 'd': m.Down(); break;
+      case 'u': m.Up(); break;
+      case 'q': read += m.Query() ? '1' : '0'; break;
+      case 'p': {
+        const int x = m.X(), y = m.Y(), digit = (x - PlaceX(0)) / 10;
+        const bool place = digit >= 0 && digit <= 9 && x == PlaceX(digit) &&
+                           y == PlaceY(digit);
+        read += place ? static_cast<char>('0' + digit) : '?';
+        break;
+      }
+      case '|':
+        m.Present();
+        read += '|';
+        break;
+      case 'w': m.Wait(); break;
+      case 'c': m.Clear(); break;
+    }
+  }
+  return read;
+}
+
+struct MouseScript {
+  const char* what;
+  const char* script;
+  const char* read;
+};
+
+// Three handlers query the button in every frame.
+// clang-format off
+inline const std::vector<MouseScript> kMouseScripts = {
+    {"a tap before the frame's first query",
+     "du qqq| qqq|",           "111|000|"},
+    {"a tap between two queries",
+     "q du qq| qqq| qqq|",     "011|111|000|"},
+    {"a tap after the frame's last query",
+     "qqq du | qqq| qqq|",     "000|111|000|"},
+    {"held across frames from before the first query",
+     "d qqq| qqq| qqq| u qqq|", "111|111|111|000|"},
+    {"held across frames from between two queries",
+     "q d qq| qqq| qqq| u qqq|", "011|111|111|000|"},
+    {"held, let go of in the next frame before its queries",
+     "q d qq| u qqq| qqq|",    "011|111|000|"},
+    {"held, let go of in the frame after the whole one",
+     "q d qq| qqq| u qqq|",    "011|111|000|"},
+    {"taken by a release wait in the frame it came",
+     "q du q w q| qqq|",       "01 0|000|"},
+    {"held, taken by a release wait that waits for the release",
+     "d q uw qq| qqq|",        "100|000|"},
+    {"taken by a release wait before any query",
+     "du w qqq|",              "000|"},
+    {"cleared with the mouse state",
+     "q du c qq| qqq|",        "000|000|"},
+    {"a second press after the first query of its frame",
+     "du q du qq| qqq| qqq|",  "111|111|000|"},
+    {"a second press before the first query of its frame",
+     "du du qqq| qqq|",        "111|000|"},
+    {"frames without a query keep the press",
+     "du | | qqq| qqq|",       "||111|000|"},
+    {"a query-less frame after a tap between queries",
+     "q du q| | qqq| qqq|",    "01||111|000|"},
+    // Where the handlers find the pointer.
+    {"a tap, then a move: its frame reads the tap's place",
+     "5 du 7 qp qp| qp|",      "1515|07|"},
+    {"a tap between queries, then a move: so does the next frame",
+     "5 qp du 7 qp| qp qp| qp|", "0515|1515|07|"},
+    {"a tap after the last query, then a move",
+     "5 qp du 7 | qp qp| qp|", "05|1515|07|"},
+    {"a tap in a frame without a query, then a move",
+     "5 du 7 | | qp| qp|",     "||15|07|"},
+    {"a release wait keeps the place for the rest of its frame",
+     "5 du 7 qp w qp| qp|",    "1505|07|"},
+    {"cleared, the live pointer reads again",
+     "5 du 7 qp c qp|",        "1507|"},
+    {"a held button reads the live pointer",
+     "5 d 7 qp| 8 qp| u qp|",  "17|18|08|"},
+    {"let go of in the frame: its release point, then the live one",
+     "5 d qp 6 u 7 qp| qp|",   "1516|07|"},
+    {"two taps: the later one's place",
+     "5 du 6 du 7 qp| qp|",    "16|07|"},
+    {"the pointer read before the tap's query is live",
+     "5 du 7 p qp| p|",        "715|7|"},
+};
+// clang-format on
+
+// Spaces out of a script or a reading.
+inline std::string Squeezed(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace platform_test

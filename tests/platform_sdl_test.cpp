@@ -1,0 +1,235 @@
+// The SDL back end itself, on SDL's offscreen video driver, which needs no
+// display: input is pushed into SDL's own event queue, as the window
+// system's would arrive.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform_test_util.h"
+#include "tests/mouse_scripts.h"
+
+namespace {
+
+using platform::Platform;
+using platform_test::ScopedVariable;
+namespace vk = platform::vk;
+
+// Why the offscreen driver cannot give the back end a window here; empty
+// when it can.
+std::string OffscreenWindowProblem() {
+  // As the back end asks, so no OpenGL driver is loaded for the surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    return std::string("SDL's offscreen video driver does not start: ") +
+           SDL_GetError();
+  std::string why;
+  SDL_Window* w = SDL_CreateWindow("", 0, 0, 1024, 768, 0);
+  if (!w)
+    why = std::string("SDL's offscreen driver opens no window: ") +
+          SDL_GetError();
+  else if (!SDL_GetWindowSurface(w))
+    why =
+        std::string("SDL's offscreen window has no surface: ") + SDL_GetError();
+  if (w) SDL_DestroyWindow(w);
+  SDL_Quit();
+  return why;
+}
+
+bool Push(SDL_Event e) { return SDL_PushEvent(&e) == 1; }
+
+bool PushButton(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  return Push(e);
+}
+
+bool PushMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return Push(e);
+}
+
+bool PushKey(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  return Push(e);
+}
+
+// The back end reads its queue at most once a millisecond: the next read
+// comes in a millisecond of its own.
+void NextMillisecond() {
+  const Uint64 now = SDL_GetTicks64();
+  while (SDL_GetTicks64() == now)
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+class SdlBackEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string why = OffscreenWindowProblem(); !why.empty())
+      GTEST_SKIP() << why;
+    // The back end makes its own folder the current one.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    p = platform::CreateSdlPlatform();
+    std::filesystem::current_path(cwd);
+    p->OpenGraphicsWindow(1024, 768, 0, 60, 0);
+  }
+
+  ScopedVariable driver{"SDL_VIDEODRIVER", "offscreen"};
+  // The user's own choice would stand; the test wants the program's.
+  ScopedVariable clickThrough{"SDL_MOUSE_FOCUS_CLICKTHROUGH", nullptr};
+  std::unique_ptr<Platform> p;
+};
+
+class SdlMouse : public platform_test::ScriptedMouse {
+ public:
+  explicit SdlMouse(Platform& platform) : p(platform) {}
+  void Down() override {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
+  }
+  void Up() override { PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y); }
+  void MoveTo(int toX, int toY) override {
+    x = toX;
+    y = toY;
+    PushMotion(x, y);
+  }
+  bool Query() override {
+    NextMillisecond();
+    return p.MouseButtonHeld(1) != 0;
+  }
+  int X() override {
+    NextMillisecond();
+    return p.PointerX();
+  }
+  int Y() override { return p.PointerY(); }
+  void Present() override { p.PresentFrame(); }
+  void Wait() override { p.WaitForButtonRelease(1); }
+  void Clear() override {
+    NextMillisecond();
+    p.ClearMouseState();
+  }
+
+ private:
+  Platform& p;
+  int x = 0, y = 0;
+};
+
+TEST_F(SdlBackEnd, ReadsButtonsAndPointerAsTheLatchDoes) {
+  for (const auto& c : platform_test::kMouseScripts) {
+    SdlMouse m(*p);
+    EXPECT_EQ(Replay(m, platform_test::Squeezed(c.script)),
+              platform_test::Squeezed(c.read))
+        << c.what << ": " << c.script;
+    // Nothing of one script is left for the next.
+    m.Present();
+    p->ClearMouseState();
+  }
+}
+
+// The click that brings the window to the front counts like any other.
+TEST_F(SdlBackEnd, TheClickThatFocusesTheWindowCounts) {
+  EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
+}
+
+// True once `tid` sleeps in the kernel: the lock wait's pause between two
+// tries. Where the kernel does not tell, after a generous pause.
+bool Sleeping(pid_t tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+  std::string call;  // the number of the call it is in, or "running"
+  if (!(in >> call)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
+  }
+  return call == std::to_string(SYS_clock_nanosleep) ||
+         call == std::to_string(SYS_nanosleep);
+}
+
+// SAVE waits for another copy's lock: a key and a press made in the frozen
+// window are dropped once it is over; a release and a move still count,
+// and so does what came before the wait.
+TEST_F(SdlBackEnd, PressesAndKeysMadeDuringALockWaitAreDropped) {
+  platform_test::TempDir dir;
+  const std::string save = dir / "save.dat";
+  std::optional<platform::FolderLock> other = platform::LockFolderOf(save, 0);
+  ASSERT_TRUE(other && other->held());
+
+  ASSERT_TRUE(PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 150, 250));
+  NextMillisecond();
+  ASSERT_EQ(p->MouseButtonHeld(2), 1);
+  ASSERT_TRUE(PushKey(SDLK_SPACE));
+  const pid_t waiting = static_cast<pid_t>(::syscall(SYS_gettid));
+  std::atomic<bool> pushed{false};
+  std::thread meanwhile([&] {
+    // Once the back end has read what came before and sleeps in its wait.
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (SDL_HasEvent(SDL_KEYDOWN) || !Sleeping(waiting)) {
+      if (std::chrono::steady_clock::now() > until) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    pushed = PushKey(SDLK_e) &&
+             PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 260) &&
+             PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 170, 270) &&
+             PushMotion(180, 280);
+    other.reset();
+  });
+  const std::optional<platform::FolderLock> lock = p->LockFolder(save);
+  meanwhile.join();
+  ASSERT_TRUE(pushed) << "the wait never began";
+  ASSERT_TRUE(lock && lock->held());
+
+  NextMillisecond();
+  EXPECT_EQ(p->ConsumeKeyPresses(vk::kSpace), 1) << "pressed before the wait";
+  EXPECT_EQ(p->ConsumeKeyPresses(vk::kE), 0) << "pressed during the wait";
+  EXPECT_EQ(p->PointerX(), 180) << "the move is kept";
+  EXPECT_EQ(p->PointerY(), 280);
+  EXPECT_EQ(p->MouseButtonHeld(1), 0) << "the left press is dropped";
+  p->PresentFrame();
+  EXPECT_EQ(p->MouseButtonHeld(2), 0) << "the right release is kept";
+}
+
+// A lock had at once froze nothing: no key pressed meanwhile is lost,
+// however many arrive while the folder is locked and let go of.
+TEST_F(SdlBackEnd, ALockHadAtOnceDropsNothing) {
+  platform_test::TempDir dir;
+  const std::string save = dir / "save.dat";
+  constexpr int kKeys = 5000;
+  std::atomic<bool> done{false};
+  std::thread typing([&] {
+    for (int i = 0; i < kKeys; ++i)
+      while (!PushKey(SDLK_e)) std::this_thread::yield();
+    done = true;
+  });
+  int locks = 0;
+  while (!done) {
+    ASSERT_TRUE(p->LockFolder(save).has_value());
+    ++locks;
+  }
+  typing.join();
+  NextMillisecond();
+  EXPECT_EQ(p->ConsumeKeyPresses(vk::kE), kKeys)
+      << "over " << locks << " locks";
+}
+
+}  // namespace
