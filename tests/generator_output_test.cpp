@@ -29,6 +29,19 @@ namespace fs = std::filesystem;
 
 const fs::path kProgram = game::test::BuiltFolder(game::test::kMainProgram);
 
+// Every test here reads the generated folder, so none can run before the
+// build has made it.
+class GeneratedFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path missing = test::MissingArtworkFolder(test::kMainProgram);
+    if (!missing.empty()) GTEST_SKIP() << "no generated artwork in " << missing;
+  }
+};
+class GeneratorOutput : public GeneratedFolderTest {};
+class GeneratorArtwork : public GeneratedFolderTest {};
+class GeneratorScenarios : public GeneratedFolderTest {};
+
 // Menu choices of the 28 scenario folders, in menu order.
 const std::vector<int> kChoices = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11,
                                    12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
@@ -50,7 +63,7 @@ std::set<std::string> NamesIn(const fs::path& dir) {
   return names;
 }
 
-TEST(GeneratorOutput, GrafixHoldsEveryPictureByItsExactName) {
+TEST_F(GeneratorOutput, GrafixHoldsEveryPictureByItsExactName) {
   std::vector<std::string> want = {"numbox.png",      "okgo.png",
                                    "okno.png",        "endturn.png",
                                    "lists.png",       "rocket.png",
@@ -111,7 +124,7 @@ TEST(GeneratorOutput, GrafixHoldsEveryPictureByItsExactName) {
 }
 
 // The grid pictures, in grafix and in every scenario folder.
-TEST(GeneratorOutput, GridPicturesHaveTheirCellsEverywhere) {
+TEST_F(GeneratorOutput, GridPicturesHaveTheirCellsEverywhere) {
   struct Grid {
     const char* name;
     int cellW, cellH, count;
@@ -142,7 +155,7 @@ TEST(GeneratorOutput, GridPicturesHaveTheirCellsEverywhere) {
   EXPECT_EQ(cards.width % 200, 0);
 }
 
-TEST(GeneratorOutput, ScenarioFoldersMenuAndOptionFiles) {
+TEST_F(GeneratorOutput, ScenarioFoldersMenuAndOptionFiles) {
   const char* files[] = {"board.PNG",    "55x55chits.PNG",  "55x55chits2.PNG",
                          "hextiles.PNG", "55x55ground.PNG", "info.png",
                          "savedata.dat", "shield.txt"};
@@ -220,7 +233,7 @@ platform::Image Grafix(const char* name) {
 
 // One backdrop serves all three programs, so it claims nothing that one
 // of them does not do, and it teaches the mouse.
-TEST(GeneratorArtwork, MenuTextHoldsInEveryProgram) {
+TEST_F(GeneratorArtwork, MenuTextHoldsInEveryProgram) {
   const platform::Image menu = Grafix("nfo.png");
   ASSERT_EQ(menu.width, 1024);
   ASSERT_EQ(menu.height, 768);
@@ -241,7 +254,7 @@ TEST(GeneratorArtwork, MenuTextHoldsInEveryProgram) {
 
 // The game turns chits and card pictures to the unit's facing, where an
 // id would read "91" for "16" and a kind name would run sideways.
-TEST(GeneratorArtwork, TurnedPicturesCarryNoLetters) {
+TEST_F(GeneratorArtwork, TurnedPicturesCarryNoLetters) {
   const platform::Image chits = Grafix("55x55chits.PNG");
   const platform::Image cards = Grafix("shields.PNG");
   ASSERT_EQ(chits.width, 550);
@@ -265,7 +278,7 @@ TEST(GeneratorArtwork, TurnedPicturesCarryNoLetters) {
 
 // Drawn at 20 pixels as the board draws ground, an objective shows its
 // holder's colour in a whole ring, and none of the other side's.
-TEST(GeneratorArtwork, ObjectiveRingsShowTheirHolderAtBoardSize) {
+TEST_F(GeneratorArtwork, ObjectiveRingsShowTheirHolderAtBoardSize) {
   platform::HeadlessPlatform p(kProgram.string());
   p.OpenGraphicsWindow(20, 20, 0, 60, 0);
   const int ground = p.LoadGridImage(".\\grafix\\55x55ground.PNG", 55, 55, 0,
@@ -297,7 +310,7 @@ TEST(GeneratorArtwork, ObjectiveRingsShowTheirHolderAtBoardSize) {
 // The card as the game draws it, every square lit: the number boxes leave
 // every row of squares showing, and each number sits on its plate with
 // plate all round the digits' ink.
-TEST(GeneratorArtwork, UnitCardShowsEveryGaugeRowAndClearsTheDigits) {
+TEST_F(GeneratorArtwork, UnitCardShowsEveryGaugeRowAndClearsTheDigits) {
   platform::HeadlessPlatform p(kProgram.string());
   p.OpenGraphicsWindow(1024, 768, 0, 60, 0);
   auto g = std::make_unique<GameState>();
@@ -358,7 +371,7 @@ bool CanMoveAndFire(const GameState& g, int x, int y) {
          v(x, y, slot::orders) >= 7 && v(x, y, slot::range) >= 20;
 }
 
-TEST(GeneratorScenarios, EachIsPlayableInItsFirstWindow) {
+TEST_F(GeneratorScenarios, EachIsPlayableInItsFirstWindow) {
   platform::HeadlessPlatform p(kProgram.string());
   auto g = std::make_unique<GameState>();
   int large = 0;

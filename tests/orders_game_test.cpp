@@ -79,6 +79,9 @@ TEST_F(ScriptedGameTest, SelectMoveAttackEndTurn) {
 // The same on a generated scenario as the menu starts it: its own units,
 // ground and tiles; the pictures are read from the built program folder.
 TEST(GeneratedScenarioGame, SelectMoveFourHexesEndTurn) {
+  const std::filesystem::path missing =
+      game::test::MissingArtworkFolder(game::test::kMainProgram);
+  if (!missing.empty()) GTEST_SKIP() << "no generated artwork in " << missing;
   auto g = std::make_unique<GameState>();
   platform::HeadlessPlatform p(
       game::test::BuiltFolder(game::test::kMainProgram));
