@@ -18,14 +18,25 @@ case "${1:-}" in
 esac
 options=(-DCMAKE_BUILD_TYPE=Release -DSKIRMISH_TESTS=OFF -DSKIRMISH_BENCH=OFF)
 
+# The programs' own rule (platform/display_check.cpp): with neither DISPLAY
+# nor WAYLAND_DISPLAY set there is no display, unless SDL_VIDEODRIVER names
+# a driver. Said before the build, so a player over ssh need not wait for
+# it to learn; the build needs no display and goes on.
+if [ -z "${SDL_VIDEODRIVER:-}" ] && [ -z "${DISPLAY:-}" ] &&
+   [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "no display: DISPLAY is not set; start the game on a desktop, or over ssh -X, or choose a video driver with SDL_VIDEODRIVER" >&2
+  echo "The build goes on, but the game cannot start without a display" >&2
+fi
+
 echo "Checking the packages the game needs"
 scripts/install-deps.sh
 start=$SECONDS
+# One configure a run at most, and none while build/ has play.sh's options.
 echo "Building the programs"
-scripts/quiet-build.sh build "skirmish skirmish_solo skirmish_compact" "${options[@]}" ||
+scripts/quiet-build.sh --if-needed build programs "${options[@]}" ||
   { echo "The build failed (build/build.log has all of it)" >&2; exit 1; }
 echo "Generating the artwork and scenarios"
-scripts/quiet-build.sh --append build artwork "${options[@]}" ||
+scripts/quiet-build.sh --append --if-needed build artwork "${options[@]}" ||
   { echo "The generator failed (build/build.log has all of it)" >&2; exit 1; }
 echo "Starting $program (built in $((SECONDS - start)) s)"
 exec "build/bin/$program/$program"
