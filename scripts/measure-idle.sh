@@ -53,7 +53,10 @@ for need in "${needs[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] || scripts/install-deps.sh "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "measure-idle: installing ${missing[*]} with apt-get (through sudo when not run as root, so it may ask for a password), then measuring"
+  scripts/install-deps.sh "${missing[@]}"
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
