@@ -3,6 +3,8 @@
 // ends: one rule for buttons in the tree.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +137,16 @@ inline std::string Squeezed(std::string_view s) {
   for (char c : s)
     if (c != ' ') out += c;
   return out;
+}
+
+// Every script, each on a fresh mouse from `make` (a pointer to one).
+template <class Make>
+void ExpectEveryScriptReadsAsWritten(Make make) {
+  for (const MouseScript& c : kMouseScripts) {
+    auto m = make();
+    EXPECT_EQ(Replay(*m, Squeezed(c.script)), Squeezed(c.read))
+        << c.what << ": " << c.script;
+  }
 }
 
 }  // namespace platform_test

@@ -3,14 +3,14 @@
 // release wait takes it first; and a tap is read where it was made.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/button_latch.h"
 #include "tests/mouse_scripts.h"
 
 namespace {
 
 using platform::MouseLatch;
-using platform_test::kMouseScripts;
-using platform_test::Squeezed;
 
 class LatchMouse : public platform_test::ScriptedMouse {
  public:
@@ -27,11 +27,8 @@ class LatchMouse : public platform_test::ScriptedMouse {
 };
 
 TEST(ButtonLatch, APressReachesEveryQueryOfAWholeFrame) {
-  for (const auto& c : kMouseScripts) {
-    LatchMouse m;
-    EXPECT_EQ(Replay(m, Squeezed(c.script)), Squeezed(c.read))
-        << c.what << ": " << c.script;
-  }
+  platform_test::ExpectEveryScriptReadsAsWritten(
+      [] { return std::make_unique<LatchMouse>(); });
 }
 
 // The other button's tap, or the program moving the pointer, decide what

@@ -1,6 +1,8 @@
 // Input, frames, clock and budget of the headless back end.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/headless.h"
 #include "platform_test_util.h"
 #include "tests/mouse_scripts.h"
@@ -144,12 +146,8 @@ class HeadlessMouse : public platform_test::ScriptedMouse {
 };
 
 TEST(PlatformInput, InputMidFrameIsReadAsTheLatchReadsIt) {
-  for (const auto& c : platform_test::kMouseScripts) {
-    HeadlessMouse m;
-    EXPECT_EQ(Replay(m, platform_test::Squeezed(c.script)),
-              platform_test::Squeezed(c.read))
-        << c.what << ": " << c.script;
-  }
+  platform_test::ExpectEveryScriptReadsAsWritten(
+      [] { return std::make_unique<HeadlessMouse>(); });
 }
 
 TEST(PlatformHeadless, BudgetsStopRunawayLoops) {

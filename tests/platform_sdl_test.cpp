@@ -136,15 +136,12 @@ class SdlMouse : public platform_test::ScriptedMouse {
 };
 
 TEST_F(SdlBackEnd, ReadsButtonsAndPointerAsTheLatchDoes) {
-  for (const auto& c : platform_test::kMouseScripts) {
-    SdlMouse m(*p);
-    EXPECT_EQ(Replay(m, platform_test::Squeezed(c.script)),
-              platform_test::Squeezed(c.read))
-        << c.what << ": " << c.script;
+  platform_test::ExpectEveryScriptReadsAsWritten([&] {
     // Nothing of one script is left for the next.
-    m.Present();
+    p->PresentFrame();
     p->ClearMouseState();
-  }
+    return std::make_unique<SdlMouse>(*p);
+  });
 }
 
 // The click that brings the window to the front counts like any other.
