@@ -388,7 +388,12 @@ bool Platform::RenameFile(std::string_view from, std::string_view to) {
 }
 
 std::optional<FolderLock> Platform::LockFolder(std::string_view path) {
-  return LockFolderOf(ResolvePath(path), kFolderLockWaitMs);
+  const std::string host = ResolvePath(path);
+  if (std::optional<FolderLock> lock = LockFolderOf(host, 0)) return lock;
+  LockWaitBegins();
+  std::optional<FolderLock> lock = LockFolderOf(host, folderLockWaitMs_);
+  LockWaitEnded();
+  return lock;
 }
 
 bool Platform::SyncFolder(std::string_view path) {

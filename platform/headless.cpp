@@ -273,19 +273,17 @@ void HeadlessPlatform::Logged(FileStep step) {
   if (stepHook_) stepHook_(step);
 }
 
+void HeadlessPlatform::LockWaitBegins() {
+  ApplyDueEvents();
+  if (lockWaitHook_) lockWaitHook_(*this);
+}
+
+void HeadlessPlatform::LockWaitEnded() { ApplyDueEvents(/*dropPresses=*/true); }
+
 std::optional<FolderLock> HeadlessPlatform::LockFolder(std::string_view path) {
   FileStep step{FileStep::kLock, ResolvePath(path), {}, 0, false};
   std::optional<FolderLock> lock;
-  if (!FailsNow(step.kind)) {
-    // Input made before the wait counts.
-    ApplyDueEvents();
-    lock = LockFolderOf(step.path, 0);
-    if (!lock) {
-      if (lockWaitHook_) lockWaitHook_(*this);
-      lock = LockFolderOf(step.path, lockWaitMs_);
-      ApplyDueEvents(/*dropPresses=*/true);
-    }
-  }
+  if (!FailsNow(step.kind)) lock = Platform::LockFolder(path);
   step.ok = lock.has_value();
   Logged(std::move(step));
   return lock;

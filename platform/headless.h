@@ -81,7 +81,7 @@ class HeadlessPlatform : public Platform {
     stepHook_ = std::move(hook);
   }
   // How long LockFolder waits for another holder to let go.
-  void SetFolderLockWait(int ms) { lockWaitMs_ = ms; }
+  void SetFolderLockWait(int ms) { folderLockWaitMs_ = ms; }
   // Called when LockFolder cannot have the lock at once, before it waits.
   // Input the hook scripts for the frame now (ClickAt(FramesPresented(),
   // ...)) is input made during the wait: as in the SDL back end, its
@@ -155,6 +155,8 @@ class HeadlessPlatform : public Platform {
 
  protected:
   void OnTextDrawn(std::string_view text, int x, int y) override;
+  void LockWaitBegins() override;
+  void LockWaitEnded() override;
 
  private:
   struct Event {
@@ -177,7 +179,6 @@ class HeadlessPlatform : public Platform {
   std::vector<FileStep::Kind> failNext_;
   std::function<void(const FileStep&)> stepHook_;
   std::function<void(HeadlessPlatform&)> lockWaitHook_;
-  int lockWaitMs_ = kFolderLockWaitMs;
   std::function<void(HeadlessPlatform&, int)> hook_;
   int framesPresented_ = 0;
   int maxFrames_ = 100000;

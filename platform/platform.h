@@ -142,9 +142,9 @@ class Platform {
   // system without locks, or a folder that may not be read, gives one that
   // holds nothing, and the save goes on as it would alone. The window
   // stands still meanwhile: once a wait is over, the back ends drop the
-  // presses and keys made during it, so they do not act on what the player
-  // no longer sees, and keep the releases and pointer moves. A lock had at
-  // once drops nothing.
+  // presses and keys made during it (LockWaitEnded), so they do not act on
+  // what the player no longer sees, and keep the releases and pointer
+  // moves. A lock had at once drops nothing.
   virtual std::optional<FolderLock> LockFolder(std::string_view path);
   // Short enough that no desktop takes the window for a hung one.
   static constexpr int kFolderLockWaitMs = 2000;
@@ -178,6 +178,12 @@ class Platform {
   // Lets a back end see every text drawn and where (the headless log of
   // texts).
   virtual void OnTextDrawn(std::string_view /*text*/, int /*x*/, int /*y*/) {}
+  // LockFolder could not have the lock at once and is about to wait: the
+  // input made so far counts. Once the wait is over, the presses and keys
+  // made during it are dropped.
+  virtual void LockWaitBegins() {}
+  virtual void LockWaitEnded() {}
+  int folderLockWaitMs_ = kFolderLockWaitMs;
   Canvas canvas_;
   // Off: every draw checks its picture, frame and clip and logs its text
   // as ever, but leaves the canvas alone (the headless twin's

@@ -204,20 +204,6 @@ class SdlPlatform : public Platform {
     mouse_.Consume(button);
   }
 
-  std::optional<FolderLock> LockFolder(std::string_view path) override {
-    // What came before the wait counts; what the player pressed in the
-    // frozen window is dropped once it is over, so the panel shows how
-    // the save went. A release still counts: a button let go of is not
-    // held. A lock had at once froze nothing, and drops nothing.
-    Pump(true);
-    const std::string folder = ResolvePath(path);
-    std::optional<FolderLock> lock = LockFolderOf(folder, 0);
-    if (lock) return lock;
-    lock = LockFolderOf(folder, kFolderLockWaitMs);
-    DropQueuedPresses();
-    return lock;
-  }
-
   uint32_t MillisecondClock() override { return SDL_GetTicks(); }
 
   [[noreturn]] void EndProgram() override {
@@ -228,6 +214,12 @@ class SdlPlatform : public Platform {
   }
 
  private:
+  // What came before the wait counts; what the player pressed in the
+  // frozen window is dropped once it is over, so the panel shows how the
+  // save went. A release still counts: a button let go of is not held.
+  void LockWaitBegins() override { Pump(true); }
+  void LockWaitEnded() override { DropQueuedPresses(); }
+
   // Without a display there is no window to play in: say so and end,
   // rather than run on unseen.
   static void StartVideo() {
