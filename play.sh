@@ -31,12 +31,12 @@ fi
 echo "Checking the packages the game needs"
 scripts/install-deps.sh
 start=$SECONDS
-# One configure a run at most, and none while build/ has play.sh's options.
 echo "Building the programs"
-scripts/quiet-build.sh --if-needed build programs "${options[@]}" ||
+scripts/quiet-build.sh build programs "${options[@]}" ||
   { echo "The build failed (build/build.log has all of it)" >&2; exit 1; }
 echo "Generating the artwork and scenarios"
-scripts/quiet-build.sh --append --if-needed build artwork "${options[@]}" ||
+# Configured a moment ago: one configure a run.
+scripts/quiet-build.sh --append --no-configure build artwork ||
   { echo "The generator failed (build/build.log has all of it)" >&2; exit 1; }
 echo "Starting $program (built in $((SECONDS - start)) s)"
 exec "build/bin/$program/$program"
