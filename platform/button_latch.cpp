@@ -2,7 +2,14 @@
 
 namespace platform {
 
-void ButtonLatch::Press() {
+void ButtonLatch::Press(bool atOnce) {
+  // After the frame's first look a new press is the next frame's, unless
+  // this frame reads a press of the button already (it joins that one) or
+  // a wait took this frame's press.
+  if (atOnce)
+    deferred_ = false;
+  else if (queriedThisFrame_ && !reopened_ && !(latched_ && !deferred_))
+    deferred_ = true;
   held_ = latched_ = true;
   // Queries already made this frame did not see it.
   seenByWholeFrame_ = false;
@@ -15,15 +22,26 @@ bool ButtonLatch::Query() {
     queriedThisFrame_ = true;
     seenByWholeFrame_ = latched_;
   }
-  return held_ || latched_;
+  return !deferred_ && pressed();
 }
 
 void ButtonLatch::EndFrame() {
-  if (seenByWholeFrame_) latched_ = seenByWholeFrame_ = false;
-  queriedThisFrame_ = false;
+  if (seenByWholeFrame_) latched_ = false;
+  seenByWholeFrame_ = queriedThisFrame_ = deferred_ = reopened_ = false;
 }
 
-void ButtonLatch::Consume() { latched_ = seenByWholeFrame_ = false; }
+void ButtonLatch::Consume(bool reopen) {
+  latched_ = seenByWholeFrame_ = false;
+  if (reopen) {
+    deferred_ = false;
+    reopened_ = true;
+  }
+}
+
+void ButtonLatch::Defer() {
+  deferred_ = true;
+  seenByWholeFrame_ = false;
+}
 
 void MouseLatch::Move(int x, int y) {
   x_ = x;
@@ -32,7 +50,18 @@ void MouseLatch::Move(int x, int y) {
 
 void MouseLatch::Press(int button, int x, int y) {
   Move(x, y);
-  if (Valid(button)) buttons_[button].Press();
+  Latch(button, /*atOnce=*/false);
+}
+
+void MouseLatch::PressAtOnce(int button) { Latch(button, /*atOnce=*/true); }
+
+void MouseLatch::Latch(int button, bool atOnce) {
+  if (!Valid(button)) return;
+  if (!buttons_[button].latched()) {
+    pressedAt_[button] = ++presses_;
+    gaveWay_[button] = false;
+  }
+  buttons_[button].Press(atOnce);
 }
 
 void MouseLatch::Release(int button, int x, int y) {
@@ -43,15 +72,33 @@ void MouseLatch::Release(int button, int x, int y) {
   tapY_[button] = y;
 }
 
+bool MouseLatch::OtherGoesFirst(int button) const {
+  const int other = Other(button);
+  const ButtonLatch& o = buttons_[other];
+  // Its press, read this frame, would act at the tap's place.
+  if (o.reads()) return true;
+  return o.tapped() && !gaveWay_[other] &&
+         pressedAt_[other] < pressedAt_[button];
+}
+
 bool MouseLatch::Query(int button) {
   if (!Valid(button)) return false;
-  const bool read = buttons_[button].Query();
-  if (buttons_[button].tapped() && !pinned_) {
+  looked_[button] = true;
+  ButtonLatch& b = buttons_[button];
+  if (!b.Query()) return false;
+  if (frameTap_ == button) return true;
+  const bool tap = b.tapped();
+  if (frameTap_ != 0 || (tap && OtherGoesFirst(button))) {
+    b.Defer();
+    return false;
+  }
+  if (tap) {
+    frameTap_ = button;
     pinned_ = true;
     pinX_ = tapX_[button];
     pinY_ = tapY_[button];
   }
-  return read;
+  return true;
 }
 
 bool MouseLatch::Held(int button) const {
@@ -59,18 +106,27 @@ bool MouseLatch::Held(int button) const {
 }
 
 void MouseLatch::EndFrame() {
-  buttons_[1].EndFrame();
-  buttons_[2].EndFrame();
+  for (int b = 1; b <= 2; ++b)
+    if (buttons_[b].tapped() && !looked_[b] && looked_[Other(b)])
+      gaveWay_[b] = true;
+  for (int b = 1; b <= 2; ++b) {
+    buttons_[b].EndFrame();
+    looked_[b] = false;
+  }
+  frameTap_ = 0;
   pinned_ = false;
 }
 
 void MouseLatch::Consume(int button) {
-  if (Valid(button)) buttons_[button].Consume();
+  // After a tap's wait the frame reads no other press: one tap a frame.
+  if (Valid(button)) buttons_[button].Consume(/*reopen=*/frameTap_ == 0);
 }
 
 void MouseLatch::Clear() {
-  Consume(1);
-  Consume(2);
+  // What comes later in the frame is still the next frame's.
+  buttons_[1].Consume(/*reopen=*/false);
+  buttons_[2].Consume(/*reopen=*/false);
+  frameTap_ = 0;
   pinned_ = false;
 }
 

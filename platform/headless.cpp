@@ -163,7 +163,7 @@ void HeadlessPlatform::SetPointer(int x, int y) { mouse_.Move(x, y); }
 void HeadlessPlatform::HoldButton(int button, bool held) {
   if (button != 1 && button != 2) return;
   if (held) {
-    mouse_.Press(button);
+    mouse_.PressAtOnce(button);
   } else {
     mouse_.Release(button);
     releaseOnWait_[button] = clickUpAtPresent_[button] = false;
@@ -182,7 +182,7 @@ void HeadlessPlatform::RepeatKey(int key, int count) {
 
 void HeadlessPlatform::ReleaseOnNextWait(int button) {
   if (button != 1 && button != 2) return;
-  mouse_.Press(button);
+  mouse_.PressAtOnce(button);
   releaseOnWait_[button] = true;
 }
 

@@ -82,7 +82,9 @@ class HeadlessPlatform : public Platform {
   }
   // How long LockFolder waits for another holder to let go.
   void SetFolderLockWait(int ms) { folderLockWaitMs_ = ms; }
-  // Called when LockFolder cannot have the lock at once, before it waits.
+  // Called when LockFolder cannot have the lock at once, before it waits
+  // (never where it does not wait: a folder that cannot be opened, a wait
+  // of 0 ms).
   // Input the hook scripts for the frame now (ClickAt(FramesPresented(),
   // ...)) is input made during the wait: as in the SDL back end, its
   // presses and keys are dropped once the wait is over, and its releases
@@ -103,7 +105,10 @@ class HeadlessPlatform : public Platform {
   // wait (or the next present) releases it.
   void ClickAt(int frame, int x, int y, int button = 1);
 
-  // Immediate input, for rule tests that poll without presenting.
+  // Immediate input, for rule tests that poll without presenting: a press
+  // made here is read by the next poll, whatever the frame read before.
+  // (A scripted press that comes mid-frame is the next frame's, as in the
+  // SDL back end.)
   void SetPointer(int x, int y);
   void HoldButton(int button, bool held);
   void PressKey(int key, int count = 1);

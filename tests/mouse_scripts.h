@@ -1,4 +1,4 @@
-// Scripts of what happens to the left button and the pointer, and what the
+// Scripts of what happens to the buttons and the pointer, and what the
 // handlers read meanwhile, replayed on the latch itself and on both back
 // ends: one rule for buttons in the tree.
 #pragma once
@@ -15,17 +15,17 @@ namespace platform_test {
 class ScriptedMouse {
  public:
   virtual ~ScriptedMouse() = default;
-  // The left button goes down / up where the pointer is.
-  virtual void Down() = 0;
-  virtual void Up() = 0;
+  // Button 1 (left) or 2 (right) goes down / up where the pointer is.
+  virtual void Down(int button) = 0;
+  virtual void Up(int button) = 0;
   virtual void MoveTo(int x, int y) = 0;
-  // A handler's look at the left button, and at the pointer.
-  virtual bool Query() = 0;
+  // A handler's look at a button, and at the pointer.
+  virtual bool Query(int button) = 0;
   virtual int X() = 0;
   virtual int Y() = 0;
   virtual void Present() = 0;
-  // A release wait on the left button, and a clear of the mouse state.
-  virtual void Wait() = 0;
+  // A release wait on a button, and a clear of the mouse state.
+  virtual void Wait(int button) = 0;
   virtual void Clear() = 0;
 };
 
@@ -33,10 +33,11 @@ class ScriptedMouse {
 constexpr int PlaceX(int digit) { return 100 + 10 * digit; }
 constexpr int PlaceY(int digit) { return 200 + 10 * digit; }
 
-// 'd' down, 'u' up, 'q' a handler's query, '|' a frame presented, 'w' a
-// release wait that took the press, 'c' the mouse state cleared, a digit
-// the pointer moved there, 'p' a look at the pointer; spaces are for the
-// eye. Returns what each query read ("1" held, "0" not) and the place
+// 'd' down, 'u' up, 'q' a handler's query and 'w' a release wait that
+// took the press, of the left button; 'D', 'U', 'Q' and 'W' the same of
+// the right one. '|' a frame presented, 'c' the mouse state cleared, a
+// digit the pointer moved there, 'p' a look at the pointer; spaces are for
+// the eye. Returns what each query read ("1" held, "0" not) and the place
 // each look at the pointer found ('?' for none), with a '|' between
 // frames.
 inline std::string Replay(ScriptedMouse& m, std::string_view script) {
@@ -47,9 +48,12 @@ inline std::string Replay(ScriptedMouse& m, std::string_view script) {
       continue;
     }
     switch (step) {
-      case 'd': m.Down(); break;
-      case 'u': m.Up(); break;
-      case 'q': read += m.Query() ? '1' : '0'; break;
+      case 'd': m.Down(1); break;
+      case 'u': m.Up(1); break;
+      case 'D': m.Down(2); break;
+      case 'U': m.Up(2); break;
+      case 'q': read += m.Query(1) ? '1' : '0'; break;
+      case 'Q': read += m.Query(2) ? '1' : '0'; break;
       case 'p': {
         const int x = m.X(), y = m.Y(), digit = (x - PlaceX(0)) / 10;
         const bool place = digit >= 0 && digit <= 9 && x == PlaceX(digit) &&
@@ -61,7 +65,8 @@ inline std::string Replay(ScriptedMouse& m, std::string_view script) {
         m.Present();
         read += '|';
         break;
-      case 'w': m.Wait(); break;
+      case 'w': m.Wait(1); break;
+      case 'W': m.Wait(2); break;
       case 'c': m.Clear(); break;
     }
   }
@@ -74,44 +79,49 @@ struct MouseScript {
   const char* read;
 };
 
-// Three handlers query the button in every frame.
+// Most scripts have three handlers query the button in every frame.
 // clang-format off
 inline const std::vector<MouseScript> kMouseScripts = {
     {"a tap before the frame's first query",
      "du qqq| qqq|",           "111|000|"},
+    // A press after a frame's first look is the next frame's, so it never
+    // reaches a later handler before an earlier one.
     {"a tap between two queries",
-     "q du qq| qqq| qqq|",     "011|111|000|"},
+     "q du qq| qqq| qqq|",     "000|111|000|"},
     {"a tap after the frame's last query",
      "qqq du | qqq| qqq|",     "000|111|000|"},
     {"held across frames from before the first query",
      "d qqq| qqq| qqq| u qqq|", "111|111|111|000|"},
     {"held across frames from between two queries",
-     "q d qq| qqq| qqq| u qqq|", "011|111|111|000|"},
+     "q d qq| qqq| qqq| u qqq|", "000|111|111|000|"},
     {"held, let go of in the next frame before its queries",
-     "q d qq| u qqq| qqq|",    "011|111|000|"},
+     "q d qq| u qqq| qqq|",    "000|111|000|"},
     {"held, let go of in the frame after the whole one",
-     "q d qq| qqq| u qqq|",    "011|111|000|"},
-    {"taken by a release wait in the frame it came",
-     "q du q w q| qqq|",       "01 0|000|"},
+     "q d qq| qqq| u qqq|",    "000|111|000|"},
+    {"taken by a release wait in the frame after it came",
+     "q du q| q w q| qqq|",    "00|1 0|000|"},
     {"held, taken by a release wait that waits for the release",
      "d q uw qq| qqq|",        "100|000|"},
     {"taken by a release wait before any query",
      "du w qqq|",              "000|"},
+    // The handlers that looked before the wait have had their press.
+    {"a press after a release wait reaches the later handlers",
+     "d q uw d qq| u qqq| qqq|", "111|111|000|"},
     {"cleared with the mouse state",
      "q du c qq| qqq|",        "000|000|"},
-    {"a second press after the first query of its frame",
+    {"a second press while the frame reads the first",
      "du q du qq| qqq| qqq|",  "111|111|000|"},
     {"a second press before the first query of its frame",
      "du du qqq| qqq|",        "111|000|"},
     {"frames without a query keep the press",
      "du | | qqq| qqq|",       "||111|000|"},
     {"a query-less frame after a tap between queries",
-     "q du q| | qqq| qqq|",    "01||111|000|"},
+     "q du q| | qqq| qqq|",    "00||111|000|"},
     // Where the handlers find the pointer.
     {"a tap, then a move: its frame reads the tap's place",
      "5 du 7 qp qp| qp|",      "1515|07|"},
-    {"a tap between queries, then a move: so does the next frame",
-     "5 qp du 7 qp| qp qp| qp|", "0515|1515|07|"},
+    {"a tap between queries, then a move: the next frame reads its place",
+     "5 qp du 7 qp| qp qp| qp|", "0507|1515|07|"},
     {"a tap after the last query, then a move",
      "5 qp du 7 | qp qp| qp|", "05|1515|07|"},
     {"a tap in a frame without a query, then a move",
@@ -126,8 +136,28 @@ inline const std::vector<MouseScript> kMouseScripts = {
      "5 d qp 6 u 7 qp| qp|",   "1516|07|"},
     {"two taps: the later one's place",
      "5 du 6 du 7 qp| qp|",    "16|07|"},
+    {"two taps after the first query: the next frame, the later's place",
+     "5 q du 6 du 7 qp| qp qp| qp|", "007|1616|07|"},
+    {"a second tap after the first was taken: the next frame, its place",
+     "5 du 7 qp w 6 du 8 qp| qp w| qp|", "150 5|16|08|"},
     {"the pointer read before the tap's query is live",
      "5 du 7 p qp| p|",        "715|7|"},
+    // Both buttons: one tap a frame, in the order they were made, each
+    // read at its own place; the other button waits for the next frame.
+    {"a left tap, then a right one, each taken",
+     "5 du 6 DU 7 qp w p Q| q Qp W p| q Q|", "155 0|0 166|00|"},
+    {"a right tap, then a left one, each taken",
+     "5 DU 6 du 7 qp Qp W p| qp w p Q| q Q|", "07 155|166 0|00|"},
+    {"a tap no handler takes, then the other button's",
+     "5 du 6 DU 7 qp Qp| qp Qp| qp Qp|", "1505|0716|0707|"},
+    {"a tap, with the other button held since before it",
+     "6 D 5 du 7 qp Qp| qp Qp| U qp Qp|", "1505|0717|0707|"},
+    {"a tap, while a press of the other button that the frame read is held",
+     "6 D 5 du 7 Qp qp| Qp qp| U Qp qp|", "1707|1707|0715|"},
+    {"the other button's tap after a held press was taken",
+     "5 d 6 DU 7 qp u w Qp W p| qp Qp|", "17 16 6|0707|"},
+    {"a tap the frames do not look at gives way to the other button's",
+     "5 DU 6 du 7 qp| qp| Qp|", "07|16|15|"},
 };
 // clang-format on
 

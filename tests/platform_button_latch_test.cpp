@@ -14,14 +14,14 @@ using platform::MouseLatch;
 
 class LatchMouse : public platform_test::ScriptedMouse {
  public:
-  void Down() override { latch.Press(1); }
-  void Up() override { latch.Release(1); }
+  void Down(int button) override { latch.Press(button); }
+  void Up(int button) override { latch.Release(button); }
   void MoveTo(int x, int y) override { latch.Move(x, y); }
-  bool Query() override { return latch.Query(1); }
+  bool Query(int button) override { return latch.Query(button); }
   int X() override { return latch.x(); }
   int Y() override { return latch.y(); }
   void Present() override { latch.EndFrame(); }
-  void Wait() override { latch.Consume(1); }
+  void Wait(int button) override { latch.Consume(button); }
   void Clear() override { latch.Clear(); }
   MouseLatch latch;
 };

@@ -131,16 +131,20 @@ TEST(PlatformInput, AReleaseWaitNothingEndsThrowsInsteadOfHanging) {
 // hook's does: the twin reads it as the SDL back end does.
 class HeadlessMouse : public platform_test::ScriptedMouse {
  public:
-  void Down() override { p.PressButtonAt(p.FramesPresented(), 1); }
-  void Up() override { p.ReleaseButtonAt(p.FramesPresented(), 1); }
+  void Down(int button) override {
+    p.PressButtonAt(p.FramesPresented(), button);
+  }
+  void Up(int button) override {
+    p.ReleaseButtonAt(p.FramesPresented(), button);
+  }
   void MoveTo(int x, int y) override {
     p.MovePointerAt(p.FramesPresented(), x, y);
   }
-  bool Query() override { return p.MouseButtonHeld(1) != 0; }
+  bool Query(int button) override { return p.MouseButtonHeld(button) != 0; }
   int X() override { return p.PointerX(); }
   int Y() override { return p.PointerY(); }
   void Present() override { p.PresentFrame(); }
-  void Wait() override { p.WaitForButtonRelease(1); }
+  void Wait(int button) override { p.WaitForButtonRelease(button); }
   void Clear() override { p.ClearMouseState(); }
   HeadlessPlatform p;
 };

@@ -105,18 +105,20 @@ class SdlBackEnd : public testing::Test {
 class SdlMouse : public platform_test::ScriptedMouse {
  public:
   explicit SdlMouse(Platform& platform) : p(platform) {}
-  void Down() override {
-    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
+  void Down(int button) override {
+    PushButton(SDL_MOUSEBUTTONDOWN, SdlButton(button), x, y);
   }
-  void Up() override { PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y); }
+  void Up(int button) override {
+    PushButton(SDL_MOUSEBUTTONUP, SdlButton(button), x, y);
+  }
   void MoveTo(int toX, int toY) override {
     x = toX;
     y = toY;
     PushMotion(x, y);
   }
-  bool Query() override {
+  bool Query(int button) override {
     NextMillisecond();
-    return p.MouseButtonHeld(1) != 0;
+    return p.MouseButtonHeld(button) != 0;
   }
   int X() override {
     NextMillisecond();
@@ -124,13 +126,16 @@ class SdlMouse : public platform_test::ScriptedMouse {
   }
   int Y() override { return p.PointerY(); }
   void Present() override { p.PresentFrame(); }
-  void Wait() override { p.WaitForButtonRelease(1); }
+  void Wait(int button) override { p.WaitForButtonRelease(button); }
   void Clear() override {
     NextMillisecond();
     p.ClearMouseState();
   }
 
  private:
+  static Uint8 SdlButton(int button) {
+    return button == 1 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+  }
   Platform& p;
   int x = 0, y = 0;
 };
@@ -206,27 +211,32 @@ TEST_F(SdlBackEnd, PressesAndKeysMadeDuringALockWaitAreDropped) {
   EXPECT_EQ(p->MouseButtonHeld(2), 0) << "the right release is kept";
 }
 
-// A lock had at once froze nothing: no key pressed meanwhile is lost,
-// however many arrive while the folder is locked and let go of.
-TEST_F(SdlBackEnd, ALockHadAtOnceDropsNothing) {
+// Where nothing waits nothing is frozen: no key pressed meanwhile is lost,
+// however many arrive while the folder is locked at once and let go of, or
+// while a folder that cannot be opened fails.
+TEST_F(SdlBackEnd, ALockWithoutAWaitDropsNothing) {
   platform_test::TempDir dir;
-  const std::string save = dir / "save.dat";
-  constexpr int kKeys = 5000;
-  std::atomic<bool> done{false};
-  std::thread typing([&] {
-    for (int i = 0; i < kKeys; ++i)
-      while (!PushKey(SDLK_e)) std::this_thread::yield();
-    done = true;
-  });
-  int locks = 0;
-  while (!done) {
-    ASSERT_TRUE(p->LockFolder(save).has_value());
-    ++locks;
+  for (const std::string& save : {dir / "save.dat", dir / "gone/save.dat"}) {
+    SCOPED_TRACE(save);
+    const bool opens = save == dir / "save.dat";
+    constexpr int kKeys = 5000;
+    std::atomic<bool> done{false};
+    std::thread typing([&] {
+      for (int i = 0; i < kKeys; ++i)
+        while (!PushKey(SDLK_e)) std::this_thread::yield();
+      done = true;
+    });
+    int locks = 0, wrong = 0;
+    while (!done) {
+      if (p->LockFolder(save).has_value() != opens) ++wrong;
+      ++locks;
+    }
+    typing.join();
+    EXPECT_EQ(wrong, 0) << "locks had, or not";
+    NextMillisecond();
+    EXPECT_EQ(p->ConsumeKeyPresses(vk::kE), kKeys)
+        << "over " << locks << " locks";
   }
-  typing.join();
-  NextMillisecond();
-  EXPECT_EQ(p->ConsumeKeyPresses(vk::kE), kKeys)
-      << "over " << locks << " locks";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // EMP flashes, the button waits).
 #include <climits>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "orders/orders.h"
@@ -296,6 +298,55 @@ class PressesLoadDuringTheFirstWait : public HeadlessPlatform {
  private:
   bool pressed_ = false;
 };
+
+// The headless platform with a hand that taps once at (x, y), the moment
+// the open battle report draws its page: after the report's own look at
+// the buttons, before the selection handler's.
+class TapsWhileTheReportIsDrawn : public HeadlessPlatform {
+ public:
+  TapsWhileTheReportIsDrawn(std::string folder, int x, int y)
+      : HeadlessPlatform(std::move(folder)), x_(x), y_(y) {}
+
+ protected:
+  void OnTextDrawn(std::string_view text, int x, int y) override {
+    HeadlessPlatform::OnTextDrawn(text, x, y);
+    if (tapped_ || text.find("Total friendly units") != 0) return;
+    tapped_ = true;
+    const int now = FramesPresented();
+    MovePointerAt(now, x_, y_);
+    PressButtonAt(now, 1);
+    ReleaseButtonAt(now, 1);
+    MovePointerAt(now, 600, 640);
+  }
+
+ private:
+  int x_, y_;
+  bool tapped_ = false;
+};
+
+// The turn battle report stands over the map: a tap that comes while it is
+// drawn closes it in the next pass, and selects nothing under it.
+TEST(MainLoopPass, ATapWhileTheReportIsDrawnOnlyClosesIt) {
+  ProgramFolder dir;
+  TapsWhileTheReportIsDrawn p{dir.root(), 20 * 4 + 35, 20 * 10 + 30};
+  platform::CountingRandom random;
+  p.SetRandomSource(&random);
+  p.SetBudget(60, 10000000);
+  auto g = NewGame();
+  g->menuChoice = 1;
+  StartScenario(*g, p);
+  g->viewMap(4, 10, slot::unitId) = 5;
+  g->viewValues(4, 10, slot::unitIdCopy) = 5;
+  g->viewValues(4, 10, slot::strength) = 10;
+  g->battleReportShown = 1;
+  for (int pass = 1; pass <= 3; ++pass) {
+    SCOPED_TRACE(pass);
+    RunMainLoopPass(*g, p);
+    EXPECT_EQ(g->battleReportShown, pass == 1 ? 1 : 0);
+    EXPECT_EQ(g->viewMap(4, 10, slot::selectedMark), 0);
+    EXPECT_NE(g->msgLine1, "UNIT IS SELECTED.");
+  }
+}
 
 // SAVE is answered before LOAD: LOAD pressed while SAVE waits for its
 // release loads, in the same pass, the game SAVE has just written.
