@@ -198,8 +198,9 @@ std::string FolderOf(const std::string& hostPath) {
 
 }  // namespace
 
-std::optional<FolderLock> LockFolderOf(const std::string& hostPath,
-                                       int waitMs) {
+std::optional<FolderLock> LockFolderOf(
+    const std::string& hostPath, int waitMs,
+    const std::function<void()>& waitBegins) {
   const int fd =
       ::open(FolderOf(hostPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // A folder we may write into but not read cannot be locked: the save
@@ -209,12 +210,15 @@ std::optional<FolderLock> LockFolderOf(const std::string& hostPath,
   FolderLock lock(fd);
   const auto until =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  bool waiting = false;
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
     if (errno == EINTR) continue;
     // No locks on this file system: there is nothing to wait for.
     if (errno != EWOULDBLOCK) return FolderLock();
     if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+    if (!waiting && waitBegins) waitBegins();
+    waiting = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
@@ -388,11 +392,16 @@ bool Platform::RenameFile(std::string_view from, std::string_view to) {
 }
 
 std::optional<FolderLock> Platform::LockFolder(std::string_view path) {
-  const std::string host = ResolvePath(path);
-  if (std::optional<FolderLock> lock = LockFolderOf(host, 0)) return lock;
-  LockWaitBegins();
-  std::optional<FolderLock> lock = LockFolderOf(host, folderLockWaitMs_);
-  LockWaitEnded();
+  // The back ends' steps around a wait, and only around one that takes
+  // place: a lock had at once, or a folder that cannot be opened, drops
+  // nothing.
+  bool waited = false;
+  std::optional<FolderLock> lock =
+      LockFolderOf(ResolvePath(path), folderLockWaitMs_, [&] {
+        waited = true;
+        LockWaitBegins();
+      });
+  if (waited) LockWaitEnded();
   return lock;
 }
 

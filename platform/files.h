@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,9 +83,12 @@ class FolderLock {
 
 // Locks the folder holding `hostPath` against every other lock on it, in
 // this process or another, waiting up to waitMs for a holder to let go:
-// nullopt if the wait runs out or the folder is not there. A folder that
-// may not be read gives the lock that holds nothing.
-std::optional<FolderLock> LockFolderOf(const std::string& hostPath, int waitMs);
+// nullopt if the wait runs out or the folder cannot be opened. A folder
+// that may not be read gives the lock that holds nothing. `waitBegins`, if
+// given, is called once before the wait, and only when there is one.
+std::optional<FolderLock> LockFolderOf(
+    const std::string& hostPath, int waitMs,
+    const std::function<void()>& waitBegins = nullptr);
 
 class WriteStream {
  public:

@@ -138,15 +138,18 @@ class Platform {
   // can log them and make them fail.
   // Locks the folder holding `path` while the lock lives, so that copies
   // of the program saving into one folder take turns: a lock already held
-  // there is waited for up to kFolderLockWaitMs, then nullopt. A file
-  // system without locks, or a folder that may not be read, gives one that
-  // holds nothing, and the save goes on as it would alone. The window
-  // stands still meanwhile: once a wait is over, the back ends drop the
-  // presses and keys made during it (LockWaitEnded), so they do not act on
-  // what the player no longer sees, and keep the releases and pointer
-  // moves. A lock had at once drops nothing.
+  // there is waited for up to folderLockWaitMs_, then nullopt. A folder
+  // that cannot be opened is nullopt at once. A file system without locks,
+  // or a folder that may not be read, gives one that holds nothing, and
+  // the save goes on as it would alone. The window stands still during a
+  // wait: once it is over, the back ends drop the presses and keys made
+  // during it (LockWaitEnded), so they do not act on what the player no
+  // longer sees, and keep the releases and pointer moves. Where nothing
+  // waits (a lock had at once, a folder that cannot be opened) nothing is
+  // dropped.
   virtual std::optional<FolderLock> LockFolder(std::string_view path);
-  // Short enough that no desktop takes the window for a hung one.
+  // The wait of the program. Short enough that no desktop takes the window
+  // for a hung one.
   static constexpr int kFolderLockWaitMs = 2000;
   // Makes a new file at `path`, never through a link nor into an entry
   // already there: a regular file there (a stale one of our own) is
@@ -183,6 +186,8 @@ class Platform {
   // made during it are dropped.
   virtual void LockWaitBegins() {}
   virtual void LockWaitEnded() {}
+  // How long LockFolder waits: kFolderLockWaitMs, unless the headless
+  // twin's SetFolderLockWait set another.
   int folderLockWaitMs_ = kFolderLockWaitMs;
   Canvas canvas_;
   // Off: every draw checks its picture, frame and clip and logs its text

@@ -556,6 +556,19 @@ TEST(SaveLoad, InputMadeWhileSaveWaitsIsDroppedAndTheFailureShows) {
   EXPECT_EQ(p.MouseButtonHeld(2), 0);
 }
 
+// A save folder that cannot be opened at all fails the save at once:
+// nothing waits, so no input made meanwhile is dropped.
+TEST(SaveLoad, AFolderThatCannotBeOpenedFailsAtOnceWithoutAWait) {
+  SaveRig rig;
+  fs::remove_all(rig.dir.Host(kModule1));
+  bool waited = false;
+  rig.p.SetLockWaitHook([&](HeadlessPlatform&) { waited = true; });
+  rig.PressSave();
+  EXPECT_FALSE(waited);
+  EXPECT_EQ(rig.g->msgLine2, "SAVE FAILED");
+  EXPECT_EQ(StepsOk(rig.p), std::vector<bool>{false}) << "the lock only";
+}
+
 // A copy that dies in the middle of its save leaves its partial file and
 // the old saved game; the next save in the folder does not wait for the
 // dead copy, and removes the partial file.
