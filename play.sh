@@ -17,6 +17,10 @@ case "${1:-}" in
   *) echo "usage: ./play.sh [solo|compact]" >&2; exit 2 ;;
 esac
 options=(-DCMAKE_BUILD_TYPE=Release -DSKIRMISH_TESTS=OFF -DSKIRMISH_BENCH=OFF)
+# Ninja finds nothing to rebuild in a tenth of a second, where make takes
+# one or two, and several on a busy machine. A build/ made before keeps the
+# generator it was made with: CMake cannot change it there.
+[ -f build/CMakeCache.txt ] || options+=(-G Ninja)
 
 # The programs' own rule (platform/display_check.cpp): with neither DISPLAY
 # nor WAYLAND_DISPLAY set there is no display, unless SDL_VIDEODRIVER names
@@ -31,12 +35,10 @@ fi
 echo "Checking the packages the game needs"
 scripts/install-deps.sh
 start=$SECONDS
-echo "Building the programs"
-scripts/quiet-build.sh build programs "${options[@]}" ||
+echo "Building the programs and generating the artwork and scenarios"
+# One pass: the build tool checks the build once, and the generator builds
+# beside the programs.
+scripts/quiet-build.sh build "programs artwork" "${options[@]}" ||
   { echo "The build failed (build/build.log has all of it)" >&2; exit 1; }
-echo "Generating the artwork and scenarios"
-# Configured a moment ago: one configure a run.
-scripts/quiet-build.sh --append --no-configure build artwork ||
-  { echo "The generator failed (build/build.log has all of it)" >&2; exit 1; }
 echo "Starting $program (built in $((SECONDS - start)) s)"
 exec "build/bin/$program/$program"
