@@ -77,7 +77,7 @@ bool MouseLatch::OtherGoesFirst(int button) const {
   const ButtonLatch& o = buttons_[other];
   // Its press, read this frame, would act at the tap's place.
   if (o.reads()) return true;
-  return o.tapped() && !gaveWay_[other] &&
+  return o.tapLatched() && !gaveWay_[other] &&
          pressedAt_[other] < pressedAt_[button];
 }
 
@@ -107,7 +107,7 @@ bool MouseLatch::Held(int button) const {
 
 void MouseLatch::EndFrame() {
   for (int b = 1; b <= 2; ++b)
-    if (buttons_[b].tapped() && !looked_[b] && looked_[Other(b)])
+    if (buttons_[b].tapLatched() && !looked_[b] && looked_[Other(b)])
       gaveWay_[b] = true;
   for (int b = 1; b <= 2; ++b) {
     buttons_[b].EndFrame();

@@ -38,7 +38,9 @@ class ButtonLatch {
 
   bool held() const { return held_; }
   // A press already let go of that this frame can still read: a tap.
-  bool tapped() const { return latched_ && !held_ && !deferred_; }
+  bool tapped() const { return tapLatched() && !deferred_; }
+  // A tap, this frame's or the next's.
+  bool tapLatched() const { return latched_ && !held_; }
   // What a query would read now, once the frame has looked.
   bool reads() const { return queriedThisFrame_ && !deferred_ && pressed(); }
   // A press not yet seen by a whole frame.
@@ -65,7 +67,8 @@ class ButtonLatch {
 // - once one button's tap is read, the other button reads as up for the
 //   rest of the frame and keeps its press or tap for the next;
 // - a tap waits for the next frame while the other button holds an
-//   earlier tap, or a press that this frame has read and still reads;
+//   earlier tap (even one for the next frame), or a press that this frame
+//   has read and still reads;
 // - a tap whose button a whole frame did not look at, while it looked at
 //   the other, waits no longer than that: it then gives way to the other
 //   button's, so a loop that reads one button only is never stalled.

@@ -156,6 +156,8 @@ inline const std::vector<MouseScript> kMouseScripts = {
      "6 D 5 du 7 Qp qp| Qp qp| U Qp qp|", "1707|1707|0715|"},
     {"the other button's tap after a held press was taken",
      "5 d 6 DU 7 qp u w Qp W p| qp Qp|", "17 16 6|0707|"},
+    {"a tap after the other button's, which came after that one's look",
+     "Q 5 DU 6 du 7 qp| qp Qp| qp Qp|", "007|0715|1606|"},
     {"a tap the frames do not look at gives way to the other button's",
      "5 DU 6 du 7 qp| qp| Qp|", "07|16|15|"},
 };
