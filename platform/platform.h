@@ -63,7 +63,10 @@ class Platform {
   virtual void ClearMouseState() = 0;
   virtual int PointerX() = 0;
   virtual int PointerY() = 0;
-  virtual int MouseButtonHeld(int button) = 0;  // 1 left, 2 right
+  // 1 left, 2 right, read as MouseLatch reads them (button_latch.h): a
+  // press after a frame's first look at its button is the next frame's,
+  // and a frame reads one tap, at its own place.
+  virtual int MouseButtonHeld(int button) = 0;
   // Waits, drawing nothing, until the button is no longer held.
   virtual void WaitForButtonRelease(int button) = 0;
 
