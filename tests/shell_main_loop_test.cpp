@@ -299,6 +299,18 @@ class PressesLoadDuringTheFirstWait : public HeadlessPlatform {
   bool pressed_ = false;
 };
 
+// The first scenario started on a platform of a test's own, its draws
+// counted.
+std::unique_ptr<GameState> StartedGame(HeadlessPlatform& p,
+                                       platform::CountingRandom& random) {
+  p.SetRandomSource(&random);
+  p.SetBudget(60, 10000000);
+  auto g = NewGame();
+  g->menuChoice = 1;
+  StartScenario(*g, p);
+  return g;
+}
+
 // The headless platform with a hand that taps once at (x, y), the moment
 // the open battle report draws its page: after the report's own look at
 // the buttons, before the selection handler's.
@@ -330,11 +342,7 @@ TEST(MainLoopPass, ATapWhileTheReportIsDrawnOnlyClosesIt) {
   ProgramFolder dir;
   TapsWhileTheReportIsDrawn p{dir.root(), 20 * 4 + 35, 20 * 10 + 30};
   platform::CountingRandom random;
-  p.SetRandomSource(&random);
-  p.SetBudget(60, 10000000);
-  auto g = NewGame();
-  g->menuChoice = 1;
-  StartScenario(*g, p);
+  auto g = StartedGame(p, random);
   g->viewMap(4, 10, slot::unitId) = 5;
   g->viewValues(4, 10, slot::unitIdCopy) = 5;
   g->viewValues(4, 10, slot::strength) = 10;
@@ -354,11 +362,7 @@ TEST(MainLoopPass, LoadPressedDuringSavesWaitLoadsTheGameJustSaved) {
   ProgramFolder dir;
   PressesLoadDuringTheFirstWait p{dir.root()};
   platform::CountingRandom random;
-  p.SetRandomSource(&random);
-  p.SetBudget(60, 10000000);
-  auto g = NewGame();
-  g->menuChoice = 1;
-  StartScenario(*g, p);
+  auto g = StartedGame(p, random);
   g->viewCol = 10;
   LoadWindow(*g);
   g->viewMap(2, 2, slot::hexTile) = 42;  // in the view only until SAVE
