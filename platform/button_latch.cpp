@@ -83,7 +83,6 @@ bool MouseLatch::OtherGoesFirst(int button) const {
 
 bool MouseLatch::Query(int button) {
   if (!Valid(button)) return false;
-  looked_[button] = true;
   ButtonLatch& b = buttons_[button];
   if (!b.Query()) return false;
   if (frameTap_ == button) return true;
@@ -107,12 +106,11 @@ bool MouseLatch::Held(int button) const {
 
 void MouseLatch::EndFrame() {
   for (int b = 1; b <= 2; ++b)
-    if (buttons_[b].tapLatched() && !looked_[b] && looked_[Other(b)])
+    if (buttons_[b].tapLatched() && !buttons_[b].looked() &&
+        buttons_[Other(b)].looked())
       gaveWay_[b] = true;
-  for (int b = 1; b <= 2; ++b) {
-    buttons_[b].EndFrame();
-    looked_[b] = false;
-  }
+  buttons_[1].EndFrame();
+  buttons_[2].EndFrame();
   frameTap_ = 0;
   pinned_ = false;
 }

@@ -45,6 +45,8 @@ class ButtonLatch {
   bool reads() const { return queriedThisFrame_ && !deferred_ && pressed(); }
   // A press not yet seen by a whole frame.
   bool latched() const { return latched_; }
+  // The frame has queried the button.
+  bool looked() const { return queriedThisFrame_; }
 
  private:
   bool pressed() const { return held_ || latched_; }
@@ -115,8 +117,7 @@ class MouseLatch {
   unsigned long long presses_ = 0;
   // The button's tap has given way to the other button's.
   bool gaveWay_[3] = {};
-  bool looked_[3] = {};  // queried this frame
-  int frameTap_ = 0;     // the button whose tap this frame read
+  int frameTap_ = 0;  // the button whose tap this frame read
   bool pinned_ = false;
   int pinX_ = 0, pinY_ = 0;
 };
