@@ -2,129 +2,165 @@
 
 namespace platform {
 
-void ButtonLatch::Press(bool atOnce) {
-  // After the frame's first look a new press is the next frame's, unless
-  // this frame reads a press of the button already (it joins that one) or
-  // a wait took this frame's press.
-  if (atOnce)
-    deferred_ = false;
-  else if (queriedThisFrame_ && !reopened_ && !(latched_ && !deferred_))
-    deferred_ = true;
-  held_ = latched_ = true;
-  // Queries already made this frame did not see it.
-  seenByWholeFrame_ = false;
-}
-
-void ButtonLatch::Release() { held_ = false; }
-
-bool ButtonLatch::Query() {
-  if (!queriedThisFrame_) {
-    queriedThisFrame_ = true;
-    seenByWholeFrame_ = latched_;
-  }
-  return !deferred_ && pressed();
-}
-
-void ButtonLatch::EndFrame() {
-  if (seenByWholeFrame_) latched_ = false;
-  seenByWholeFrame_ = queriedThisFrame_ = deferred_ = reopened_ = false;
-}
-
-void ButtonLatch::Consume(bool reopen) {
-  latched_ = seenByWholeFrame_ = false;
-  if (reopen) {
-    deferred_ = false;
-    reopened_ = true;
-  }
-}
-
-void ButtonLatch::Defer() {
-  deferred_ = true;
-  seenByWholeFrame_ = false;
-}
+MouseLatch::MouseLatch() { presses_.reserve(kMaxPresses); }
 
 void MouseLatch::Move(int x, int y) {
   x_ = x;
   y_ = y;
 }
 
-void MouseLatch::Press(int button, int x, int y) {
-  Move(x, y);
-  Latch(button, /*atOnce=*/false);
+void MouseLatch::Add(int button, bool late) {
+  if (down_[button]) {
+    // Its release was lost: the new press goes on in its stead, unless the
+    // frame reads it already.
+    const int i = Down(button);
+    if (i >= 0 && i == reading_)
+      Release(button, x_, y_);
+    else if (i >= 0)
+      Remove(i);
+  }
+  down_[button] = true;
+  if (static_cast<int>(presses_.size()) == kMaxPresses) {
+    // Full only when the frames have long stopped reading: the oldest tap
+    // is the stalest.
+    for (int i = 0; i < kMaxPresses; ++i) {
+      if (i != reading_ && !presses_[i].down) {
+        Remove(i);
+        break;
+      }
+    }
+  }
+  ButtonPress p;
+  p.button = button;
+  p.late = late;
+  presses_.push_back(p);
 }
 
-void MouseLatch::PressAtOnce(int button) { Latch(button, /*atOnce=*/true); }
+void MouseLatch::Remove(int i) {
+  presses_.erase(presses_.begin() + i);
+  if (reading_ == i)
+    reading_ = -1;
+  else if (reading_ > i)
+    --reading_;
+}
 
-void MouseLatch::Latch(int button, bool atOnce) {
+int MouseLatch::Down(int button) const {
+  for (int i = 0; i < static_cast<int>(presses_.size()); ++i)
+    if (presses_[i].button == button && presses_[i].down) return i;
+  return -1;
+}
+
+int MouseLatch::Oldest(int button) const {
+  for (int i = 0; i < static_cast<int>(presses_.size()); ++i)
+    if (presses_[i].button == button) return i;
+  return -1;
+}
+
+void MouseLatch::Press(int button, int x, int y) {
+  Move(x, y);
   if (!Valid(button)) return;
-  if (!buttons_[button].latched()) {
-    pressedAt_[button] = ++presses_;
-    gaveWay_[button] = false;
-  }
-  buttons_[button].Press(atOnce);
+  Add(button, looked_[button] && taken_ != Taken::kHeld);
+}
+
+void MouseLatch::PressAtOnce(int button) {
+  if (!Valid(button)) return;
+  EndFrame();
+  Add(button, /*late=*/false);
 }
 
 void MouseLatch::Release(int button, int x, int y) {
   Move(x, y);
   if (!Valid(button)) return;
-  buttons_[button].Release();
-  tapX_[button] = x;
-  tapY_[button] = y;
+  down_[button] = false;
+  const int i = Down(button);
+  if (i < 0) return;  // taken by a wait, or forgotten, while held
+  ButtonPress& p = presses_[i];
+  p.down = false;
+  p.x = x;
+  p.y = y;
+  if (i == reading_)
+    Pin(p);
+  else if (p.read)
+    Remove(i);
 }
 
-bool MouseLatch::OtherGoesFirst(int button) const {
-  const int other = Other(button);
-  const ButtonLatch& o = buttons_[other];
-  // Its press, read this frame, would act at the tap's place.
-  if (o.reads()) return true;
-  return o.tapLatched() && !gaveWay_[other] &&
-         pressedAt_[other] < pressedAt_[button];
+void MouseLatch::Pin(const ButtonPress& p) {
+  pinned_ = true;
+  pinX_ = p.x;
+  pinY_ = p.y;
+}
+
+int MouseLatch::Pick(int button) const {
+  int mine = -1;
+  for (int i = 0; i < static_cast<int>(presses_.size()); ++i) {
+    const ButtonPress& p = presses_[i];
+    if (p.button == button && !p.late) {
+      mine = i;
+      break;
+    }
+  }
+  if (mine < 0) return -1;
+  if (presses_[mine].read) return mine;
+  for (int i = 0; i < static_cast<int>(presses_.size()); ++i) {
+    const ButtonPress& o = presses_[i];
+    if (o.button == button || o.yielded) continue;
+    if (o.read || (!o.down && i < mine)) return -1;
+  }
+  return mine;
 }
 
 bool MouseLatch::Query(int button) {
   if (!Valid(button)) return false;
-  ButtonLatch& b = buttons_[button];
-  if (!b.Query()) return false;
-  if (frameTap_ == button) return true;
-  const bool tap = b.tapped();
-  if (frameTap_ != 0 || (tap && OtherGoesFirst(button))) {
-    b.Defer();
-    return false;
+  looked_[button] = true;
+  if (reading_ < 0 && taken_ != Taken::kTap) {
+    reading_ = Pick(button);
+    if (reading_ >= 0) {
+      readingTap_ = !presses_[reading_].down;
+      pinned_ = false;  // a held press reads the live pointer
+      if (readingTap_) Pin(presses_[reading_]);
+    }
   }
-  if (tap) {
-    frameTap_ = button;
-    pinned_ = true;
-    pinX_ = tapX_[button];
-    pinY_ = tapY_[button];
-  }
-  return true;
-}
-
-bool MouseLatch::Held(int button) const {
-  return Valid(button) && buttons_[button].held();
+  return reading_ >= 0 && presses_[reading_].button == button;
 }
 
 void MouseLatch::EndFrame() {
-  for (int b = 1; b <= 2; ++b)
-    if (buttons_[b].tapLatched() && !buttons_[b].looked() &&
-        buttons_[Other(b)].looked())
-      gaveWay_[b] = true;
-  buttons_[1].EndFrame();
-  buttons_[2].EndFrame();
-  frameTap_ = 0;
+  if (reading_ >= 0) {
+    if (presses_[reading_].down)
+      presses_[reading_].read = true;
+    else
+      Remove(reading_);
+  }
+  for (ButtonPress& p : presses_) {
+    if (!looked_[p.button] && looked_[Other(p.button)]) p.yielded = true;
+    p.late = false;
+  }
+  looked_[1] = looked_[2] = false;
+  reading_ = -1;
+  taken_ = Taken::kNothing;
   pinned_ = false;
 }
 
 void MouseLatch::Consume(int button) {
-  // After a tap's wait the frame reads no other press: one tap a frame.
-  if (Valid(button)) buttons_[button].Consume(/*reopen=*/frameTap_ == 0);
+  if (!Valid(button)) return;
+  const int i = Oldest(button);
+  if (i < 0) return;
+  const bool frames = i == reading_;
+  Remove(i);
+  if (!frames) return;
+  taken_ = readingTap_ ? Taken::kTap : Taken::kHeld;
+  // The frame reads on: what is made from now on is this frame's.
+  if (taken_ == Taken::kHeld)
+    for (ButtonPress& p : presses_) p.late = false;
 }
 
 void MouseLatch::Clear() {
-  // What comes later in the frame is still the next frame's.
-  buttons_[1].Consume(/*reopen=*/false);
-  buttons_[2].Consume(/*reopen=*/false);
-  frameTap_ = 0;
+  for (int i = static_cast<int>(presses_.size()) - 1; i >= 0; --i) {
+    if (presses_[i].down)
+      presses_[i].read = true;
+    else
+      Remove(i);
+  }
+  reading_ = -1;
   pinned_ = false;
 }
 

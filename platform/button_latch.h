@@ -1,86 +1,57 @@
-// A mouse button as the game's handlers read it. Within one frame every
-// handler sees the same button, so a press goes to the first handler, in
-// their order, that wants it:
-// - a press there at the frame's first look at the button is kept (reads
-//   as held) until the frame ends, even once let go of, so a quick tap
-//   reaches every handler of that frame;
-// - a press that comes after that first look reads as up for the rest of
-//   the frame, and as held from the next frame's first look on. So a tap
-//   is never lost, and never reaches a later handler before an earlier
-//   one.
-// A wait for the release reads the button as it is. Once it has taken the
-// press, the handlers that looked before it have had theirs: a press that
-// comes later in the frame reads as held at once, and in the next frame
-// too, so a button pressed during a wait acts in the same pass.
+// The mouse buttons and the pointer as the game's handlers read them.
+//
+// Every press joins one queue, in the order made, with the place it was let
+// go of once it is. A frame (the handlers' looks between two presents)
+// reads one press of that queue, the frame's press: a query of its button
+// reads held, a query of the other button reads up, for every handler of
+// the frame. So a quick tap reaches every handler of its frame, two taps
+// are read in two frames, and a handler never acts on another handler's
+// press.
+//
+// Which press the frame reads is decided by the first query that finds one
+// (Query), from the presses and the frame's own state:
+// - a press made after its button's first look in a frame is the next
+//   frame's, so a tap never reaches a later handler before an earlier one;
+// - a press read by the frame before, still held, goes on being read;
+// - otherwise the query takes its button's oldest press, unless the other
+//   button holds an earlier tap (even one for the next frame): taps act in
+//   the order they were made. A held press of the other button that no
+//   frame has read yet holds nothing back: it reads the live pointer, so it
+//   loses nothing by waiting.
+// - A press whose button a whole frame never looked at, while it looked at
+//   the other, gives way: it holds the other button's presses back no
+//   longer, so a loop that reads one button only (the dial pages) is never
+//   stalled.
+// A press is read by the frames from the first that reads it to the one in
+// which it is let go of or taken by a release wait, and by no frame after.
+//
+// The pointer: where the frame's press was let go of, once it is (a tap:
+// from the query that takes it), through its release wait, for the rest of
+// the frame; the live pointer while the frame's press is held, or the frame
+// has none. The program moving the pointer (Warp) ends that for the rest of
+// the frame.
+//
+// A release wait (Consume) takes the oldest press of its button. If that was
+// the frame's press:
+// - a tap: the frame reads no other press;
+// - a press held when the frame took it: the frame reads on, the next press
+//   in the order made, of either button, made before or after the wait (so
+//   LOAD pressed while SAVE waits loads in the same pass).
+//
+// What waits in the queue: presses not yet read. Each frame that looks at
+// their button reads one; ClearMouseState forgets them; a lock wait drops
+// those made during it (platform.h). They pile up only while frames come
+// slower than taps, or while the frames look at the other button only; at
+// most kMaxPresses wait, and one more forgets the oldest tap waiting.
 #pragma once
+
+#include <vector>
 
 namespace platform {
 
-class ButtonLatch {
- public:
-  // The button went down / up. A press `atOnce` is read by the next query
-  // whatever the frame has read before.
-  void Press(bool atOnce = false);
-  void Release();
-  // A handler's look: held, or a press not yet seen by a whole frame.
-  bool Query();
-  // The frame is presented. A press that was there at the frame's first
-  // query has been seen by the whole frame and is let go; one that came
-  // later, or a frame that never queried the button, keeps it.
-  void EndFrame();
-  // A wait for the release took the press (so did a clear of the mouse
-  // state): it acts no more. With reopen, a press that comes later in the
-  // frame reads as held at once.
-  void Consume(bool reopen);
-  // Reads as up for the rest of the frame; its press, if any, is kept for
-  // the next frame.
-  void Defer();
-
-  bool held() const { return held_; }
-  // A press already let go of that this frame can still read: a tap.
-  bool tapped() const { return tapLatched() && !deferred_; }
-  // A tap, this frame's or the next's.
-  bool tapLatched() const { return latched_ && !held_; }
-  // What a query would read now, once the frame has looked.
-  bool reads() const { return queriedThisFrame_ && !deferred_ && pressed(); }
-  // A press not yet seen by a whole frame.
-  bool latched() const { return latched_; }
-  // The frame has queried the button.
-  bool looked() const { return queriedThisFrame_; }
-
- private:
-  bool pressed() const { return held_ || latched_; }
-  bool held_ = false;
-  bool latched_ = false;
-  bool queriedThisFrame_ = false;
-  // The latched press was there at this frame's first query.
-  bool seenByWholeFrame_ = false;
-  // Up until the frame ends, whatever the button does.
-  bool deferred_ = false;
-  // A wait took this frame's press: new presses read as they come.
-  bool reopened_ = false;
-};
-
-// Both buttons and the pointer as the handlers read them. A tap may be read
-// a frame after it was made, when the hand has moved on: the handler that
-// finds one reads the pointer where it was let go of, through its region
-// test, its release wait and its action, and so does the rest of that
-// frame. So a frame reads one tap at most:
-// - once one button's tap is read, the other button reads as up for the
-//   rest of the frame and keeps its press or tap for the next;
-// - a tap waits for the next frame while the other button holds an
-//   earlier tap (even one for the next frame), or a press that this frame
-//   has read and still reads;
-// - a tap whose button a whole frame did not look at, while it looked at
-//   the other, waits no longer than that: it then gives way to the other
-//   button's, so a loop that reads one button only is never stalled.
-// So taps of both buttons act in the order they were made, each at its
-// own place. Two taps of one button before its first look in a frame are
-// one press, at the later one's place. A button still held reads the live
-// pointer, so the action of a held press follows its release wherever the
-// pointer is then.
 class MouseLatch {
  public:
+  MouseLatch();
   // Buttons 1 (left) and 2 (right); any other only moves the pointer.
   void Move(int x, int y);
   void Press(int button, int x, int y);
@@ -88,36 +59,68 @@ class MouseLatch {
   // The same where the pointer is.
   void Press(int button) { Press(button, x_, y_); }
   void Release(int button) { Release(button, x_, y_); }
-  // A press the next query reads, whatever the frame has read before: for
-  // a caller that polls without presenting frames.
+  // For a caller that polls without presenting frames: the frame so far
+  // ends, as a present would end it, and the press is read by the next
+  // query of its button.
   void PressAtOnce(int button);
+  // A handler's look at a button: 1 when it is the button of the frame's
+  // press.
   bool Query(int button);
   int x() const { return pinned_ ? pinX_ : x_; }
   int y() const { return pinned_ ? pinY_ : y_; }
-  bool Held(int button) const;
+  // The button is down now, whatever the frames read: what a release wait
+  // waits on.
+  bool Held(int button) const { return Valid(button) && down_[button]; }
+  // The frame is presented.
   void EndFrame();
-  // A release wait took the press.
+  // A release wait on the button is over.
   void Consume(int button);
-  // No tap counts any more, nor its place.
+  // Every press is forgotten, but for one still held, which reads on until
+  // it is let go of.
   void Clear();
   // The program put the pointer there.
   void Warp(int x, int y);
 
+  static constexpr int kMaxPresses = 16;
+
  private:
+  struct ButtonPress {
+    int button;
+    bool down = true;
+    int x = 0, y = 0;  // where it was let go of
+    // Made after its button's first look in this frame: the next frame's.
+    bool late = false;
+    // Read by an earlier frame: read on while held, and no more once let
+    // go of.
+    bool read = false;
+    // It gave way: it holds the other button's presses back no longer.
+    bool yielded = false;
+  };
+  // What a release wait took from this frame.
+  enum class Taken { kNothing, kTap, kHeld };
+
   static bool Valid(int button) { return button == 1 || button == 2; }
   static int Other(int button) { return 3 - button; }
-  void Latch(int button, bool atOnce);
-  // True when `button`'s tap is to wait for the other button.
-  bool OtherGoesFirst(int button) const;
-  ButtonLatch buttons_[3];
+  // The button goes down: a press joins the queue.
+  void Add(int button, bool late);
+  void Remove(int i);
+  // The oldest press of the button, or -1; the one still held, or -1.
+  int Oldest(int button) const;
+  int Down(int button) const;
+  // The pointer reads where it was let go of.
+  void Pin(const ButtonPress& p);
+  // The press a query of `button` takes for a frame that reads none yet,
+  // or -1.
+  int Pick(int button) const;
+
+  std::vector<ButtonPress> presses_;  // oldest first
+  bool down_[3] = {};
   int x_ = 0, y_ = 0;  // live
-  int tapX_[3] = {}, tapY_[3] = {};
-  // When each button's latched press began, counted over both buttons.
-  unsigned long long pressedAt_[3] = {};
-  unsigned long long presses_ = 0;
-  // The button's tap has given way to the other button's.
-  bool gaveWay_[3] = {};
-  int frameTap_ = 0;  // the button whose tap this frame read
+  // The frame.
+  bool looked_[3] = {};
+  int reading_ = -1;         // the frame's press
+  bool readingTap_ = false;  // let go of when the frame took it
+  Taken taken_ = Taken::kNothing;
   bool pinned_ = false;
   int pinX_ = 0, pinY_ = 0;
 };

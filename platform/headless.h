@@ -80,8 +80,6 @@ class HeadlessPlatform : public Platform {
   void SetFileStepHook(std::function<void(const FileStep&)> hook) {
     stepHook_ = std::move(hook);
   }
-  // How long LockFolder waits for another holder to let go.
-  void SetFolderLockWait(int ms) { folderLockWaitMs_ = ms; }
   // Called when LockFolder cannot have the lock at once, before it waits
   // (never where it does not wait: a folder that cannot be opened, a wait
   // of 0 ms).
@@ -106,9 +104,10 @@ class HeadlessPlatform : public Platform {
   void ClickAt(int frame, int x, int y, int button = 1);
 
   // Immediate input, for rule tests that poll without presenting: a press
-  // made here is read by the next poll, whatever the frame read before.
-  // (A scripted press that comes mid-frame is the next frame's, as in the
-  // SDL back end.)
+  // made here ends the frame so far, as a present would, so it is read as
+  // one made before a frame's first look. (A scripted press that comes
+  // after its button's first look in a frame is the next frame's, as in
+  // the SDL back end.)
   void SetPointer(int x, int y);
   void HoldButton(int button, bool held);
   void PressKey(int key, int count = 1);

@@ -64,8 +64,8 @@ class Platform {
   virtual int PointerX() = 0;
   virtual int PointerY() = 0;
   // 1 left, 2 right, read as MouseLatch reads them (button_latch.h): a
-  // press after a frame's first look at its button is the next frame's,
-  // and a frame reads one tap, at its own place.
+  // frame reads one press, in the order made, and every handler of the
+  // frame the same one; a tap reads the pointer where it was let go of.
   virtual int MouseButtonHeld(int button) = 0;
   // Waits, drawing nothing, until the button is no longer held.
   virtual void WaitForButtonRelease(int button) = 0;
@@ -154,6 +154,9 @@ class Platform {
   // The wait of the program. Short enough that no desktop takes the window
   // for a hung one.
   static constexpr int kFolderLockWaitMs = 2000;
+  // Another wait, for tests: one that never runs out before a slow test
+  // thread has acted, or none.
+  void SetFolderLockWait(int ms) { folderLockWaitMs_ = ms; }
   // Makes a new file at `path`, never through a link nor into an entry
   // already there: a regular file there (a stale one of our own) is
   // removed first, anything else makes it fail.
@@ -189,8 +192,8 @@ class Platform {
   // made during it are dropped.
   virtual void LockWaitBegins() {}
   virtual void LockWaitEnded() {}
-  // How long LockFolder waits: kFolderLockWaitMs, unless the headless
-  // twin's SetFolderLockWait set another.
+  // How long LockFolder waits: kFolderLockWaitMs, unless SetFolderLockWait
+  // set another.
   int folderLockWaitMs_ = kFolderLockWaitMs;
   Canvas canvas_;
   // Off: every draw checks its picture, frame and clip and logs its text

@@ -1,6 +1,5 @@
-// A mouse button as the handlers read it: a press reaches every handler of
-// at least one whole frame, wherever in the frame it arrives, unless a
-// release wait takes it first; and a tap is read where it was made.
+// The mouse as the handlers read it: one press a frame, in the order made,
+// each read at its own place, and read by one run of frames only.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,14 +25,15 @@ class LatchMouse : public platform_test::ScriptedMouse {
   MouseLatch latch;
 };
 
-TEST(ButtonLatch, APressReachesEveryQueryOfAWholeFrame) {
+TEST(MouseLatch, ReadsEveryScriptAsWritten) {
   platform_test::ExpectEveryScriptReadsAsWritten(
       [] { return std::make_unique<LatchMouse>(); });
 }
 
 // The other button's tap, or the program moving the pointer, decide what
-// the pointer reads too.
-TEST(ButtonLatch, TheTapsPlaceBelongsToTheButtonThatTapped) {
+// the pointer reads too. A warp ends the tap's place for the rest of the
+// frame, though the frame still reads the tap.
+TEST(MouseLatch, TheTapsPlaceBelongsToTheButtonThatTapped) {
   MouseLatch m;
   m.Press(2, 30, 40);
   m.Release(2, 30, 40);
@@ -46,6 +46,26 @@ TEST(ButtonLatch, TheTapsPlaceBelongsToTheButtonThatTapped) {
   m.Warp(700, 700);
   EXPECT_EQ(m.x(), 700) << "the program put the pointer there";
   EXPECT_EQ(m.y(), 700);
+  EXPECT_TRUE(m.Query(2)) << "the frame reads its tap on";
+  EXPECT_EQ(m.x(), 700) << "and the pointer where the program put it";
+  m.EndFrame();
+  EXPECT_FALSE(m.Query(2));
+}
+
+// Taps that no frame reads wait for one; past the bound the stalest goes.
+TEST(MouseLatch, AtMostTheBoundOfTapsWaitAndTheOldestGoesFirst) {
+  MouseLatch m;
+  const int taps = MouseLatch::kMaxPresses + 1;
+  for (int i = 1; i <= taps; ++i) {
+    m.Press(1, i, 0);
+    m.Release(1, i, 0);
+  }
+  for (int i = 2; i <= taps; ++i) {
+    ASSERT_TRUE(m.Query(1)) << i;
+    EXPECT_EQ(m.x(), i);
+    m.EndFrame();
+  }
+  EXPECT_FALSE(m.Query(1));
 }
 
 }  // namespace

@@ -3,13 +3,10 @@
 // system's would arrive.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,40 +151,26 @@ TEST_F(SdlBackEnd, TheClickThatFocusesTheWindowCounts) {
   EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
 }
 
-// True once `tid` sleeps in the kernel: the lock wait's pause between two
-// tries. Where the kernel does not tell, after a generous pause.
-bool Sleeping(pid_t tid) {
-  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
-  std::string call;  // the number of the call it is in, or "running"
-  if (!(in >> call)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return true;
-  }
-  return call == std::to_string(SYS_clock_nanosleep) ||
-         call == std::to_string(SYS_nanosleep);
-}
-
 // SAVE waits for another copy's lock: a key and a press made in the frozen
 // window are dropped once it is over; a release and a move still count,
-// and so does what came before the wait.
+// and so does what came before the wait. The hand acts once the wait has
+// read the key made before it, the wait's first step; the wait outlasts
+// however long the hand's thread takes to be scheduled.
 TEST_F(SdlBackEnd, PressesAndKeysMadeDuringALockWaitAreDropped) {
   platform_test::TempDir dir;
   const std::string save = dir / "save.dat";
   std::optional<platform::FolderLock> other = platform::LockFolderOf(save, 0);
   ASSERT_TRUE(other && other->held());
+  p->SetFolderLockWait(10 * 60 * 1000);
 
   ASSERT_TRUE(PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 150, 250));
   NextMillisecond();
   ASSERT_EQ(p->MouseButtonHeld(2), 1);
   ASSERT_TRUE(PushKey(SDLK_SPACE));
-  const pid_t waiting = static_cast<pid_t>(::syscall(SYS_gettid));
-  std::atomic<bool> pushed{false};
-  std::thread meanwhile([&] {
-    // Once the back end has read what came before and sleeps in its wait.
-    const auto until =
-        std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (SDL_HasEvent(SDL_KEYDOWN) || !Sleeping(waiting)) {
-      if (std::chrono::steady_clock::now() > until) return;
+  std::atomic<bool> over{false}, pushed{false};
+  std::thread hand([&] {
+    while (SDL_HasEvent(SDL_KEYDOWN)) {
+      if (over) return;  // the wait ended without reading it
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     pushed = PushKey(SDLK_e) &&
@@ -197,28 +180,42 @@ TEST_F(SdlBackEnd, PressesAndKeysMadeDuringALockWaitAreDropped) {
     other.reset();
   });
   const std::optional<platform::FolderLock> lock = p->LockFolder(save);
-  meanwhile.join();
-  ASSERT_TRUE(pushed) << "the wait never began";
+  over = true;
+  hand.join();
+  ASSERT_TRUE(pushed) << "the wait never read what came before it";
   ASSERT_TRUE(lock && lock->held());
 
   NextMillisecond();
   EXPECT_EQ(p->ConsumeKeyPresses(vk::kSpace), 1) << "pressed before the wait";
   EXPECT_EQ(p->ConsumeKeyPresses(vk::kE), 0) << "pressed during the wait";
-  EXPECT_EQ(p->PointerX(), 180) << "the move is kept";
-  EXPECT_EQ(p->PointerY(), 280);
-  EXPECT_EQ(p->MouseButtonHeld(1), 0) << "the left press is dropped";
   p->PresentFrame();
   EXPECT_EQ(p->MouseButtonHeld(2), 0) << "the right release is kept";
+  EXPECT_EQ(p->MouseButtonHeld(1), 0) << "the left press is dropped";
+  EXPECT_EQ(p->PointerX(), 180) << "the move is kept";
+  EXPECT_EQ(p->PointerY(), 280);
 }
 
-// Where nothing waits nothing is frozen: no key pressed meanwhile is lost,
-// however many arrive while the folder is locked at once and let go of, or
-// while a folder that cannot be opened fails.
+// Where nothing waits, neither step of a wait runs: a lock had at once, or
+// a folder that cannot be opened, leaves the input made before it queued
+// for the game's next look, neither read early nor dropped; and no key
+// typed meanwhile is lost, however many arrive over many such locks.
 TEST_F(SdlBackEnd, ALockWithoutAWaitDropsNothing) {
   platform_test::TempDir dir;
   for (const std::string& save : {dir / "save.dat", dir / "gone/save.dat"}) {
     SCOPED_TRACE(save);
     const bool opens = save == dir / "save.dat";
+    ASSERT_TRUE(PushKey(SDLK_e));
+    ASSERT_TRUE(PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 150, 250));
+    EXPECT_EQ(p->LockFolder(save).has_value(), opens);
+    EXPECT_TRUE(SDL_HasEvent(SDL_KEYDOWN)) << "the key is still queued";
+    EXPECT_TRUE(SDL_HasEvent(SDL_MOUSEBUTTONDOWN)) << "so is the press";
+    NextMillisecond();
+    EXPECT_EQ(p->ConsumeKeyPresses(vk::kE), 1);
+    EXPECT_EQ(p->MouseButtonHeld(1), 1);
+    ASSERT_TRUE(PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 150, 250));
+    p->WaitForButtonRelease(1);
+    p->PresentFrame();
+
     constexpr int kKeys = 5000;
     std::atomic<bool> done{false};
     std::thread typing([&] {

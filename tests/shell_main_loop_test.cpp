@@ -356,6 +356,38 @@ TEST(MainLoopPass, ATapWhileTheReportIsDrawnOnlyClosesIt) {
   }
 }
 
+// A hurried player closes the report and saves: both taps made before a
+// pass's first look (the frames were slow) are read, one a pass, each at
+// its own place.
+TEST(MainLoopPass, TwoTapsBeforeAPassCloseTheReportThenSave) {
+  ProgramFolder dir;
+  HeadlessPlatform p{dir.root()};
+  platform::CountingRandom random;
+  auto g = StartedGame(p, random);
+  g->viewMap(4, 10, slot::unitId) = 5;
+  g->viewValues(4, 10, slot::unitIdCopy) = 5;
+  g->viewValues(4, 10, slot::strength) = 10;
+  g->battleReportShown = 1;
+  const int now = p.FramesPresented();
+  for (const auto& [x, y] : {std::pair{20 * 4 + 35, 20 * 10 + 30},  // the unit
+                             std::pair{1000, 720}}) {               // SAVE
+    p.MovePointerAt(now, x, y);
+    p.PressButtonAt(now, 1);
+    p.ReleaseButtonAt(now, 1);
+  }
+  p.MovePointerAt(now, 600, 640);
+  const std::string save = std::string(kModule1) + "save.dat";
+
+  RunMainLoopPass(*g, p);
+  EXPECT_EQ(g->battleReportShown, 0);
+  EXPECT_FALSE(dir.Exists(save));
+  RunMainLoopPass(*g, p);
+  EXPECT_TRUE(dir.Exists(save));
+  EXPECT_EQ(g->msgLine2, "SAVEING");
+  EXPECT_EQ(g->viewMap(4, 10, slot::selectedMark), 0);
+  EXPECT_NE(g->msgLine1, "UNIT IS SELECTED.");
+}
+
 // SAVE is answered before LOAD: LOAD pressed while SAVE waits for its
 // release loads, in the same pass, the game SAVE has just written.
 TEST(MainLoopPass, LoadPressedDuringSavesWaitLoadsTheGameJustSaved) {
