@@ -2,47 +2,49 @@
 //
 // Every press joins one queue, in the order made, with the place it was let
 // go of once it is. A frame (the handlers' looks between two presents)
-// reads one press of that queue, the frame's press: a query of its button
-// reads held, a query of the other button reads up, for every handler of
-// the frame. So a quick tap reaches every handler of its frame, two taps
-// are read in two frames, and a handler never acts on another handler's
-// press.
+// reads at most one press of that queue, the frame's press: a query of its
+// button reads held, a query of the other button reads up, for every
+// handler of the frame. So a quick tap reaches every handler of its frame,
+// and two taps, of one button or both, are read in two frames, each at its
+// own place.
 //
-// Which press the frame reads is decided by the first query that finds one
-// (Query), from the presses and the frame's own state:
+// The frame's press is taken by the first query that finds one (Query,
+// through Pick), from the presses and the frame's own state:
 // - a press made after its button's first look in a frame is the next
 //   frame's, so a tap never reaches a later handler before an earlier one;
-// - a press read by the frame before, still held, goes on being read;
+// - a press that an earlier frame read, still held, goes on being read,
+//   and holds the other button's presses back;
 // - otherwise the query takes its button's oldest press, unless the other
 //   button holds an earlier tap (even one for the next frame): taps act in
 //   the order they were made. A held press of the other button that no
 //   frame has read yet holds nothing back: it reads the live pointer, so it
-//   loses nothing by waiting.
-// - A press whose button a whole frame never looked at, while it looked at
+//   loses nothing by waiting;
+// - a press whose button a whole frame never looked at, while it looked at
 //   the other, gives way: it holds the other button's presses back no
 //   longer, so a loop that reads one button only (the dial pages) is never
 //   stalled.
 // A press is read by the frames from the first that reads it to the one in
 // which it is let go of or taken by a release wait, and by no frame after.
 //
-// The pointer: where the frame's press was let go of, once it is (a tap:
-// from the query that takes it), through its release wait, for the rest of
-// the frame; the live pointer while the frame's press is held, or the frame
-// has none. The program moving the pointer (Warp) ends that for the rest of
-// the frame.
+// The pointer reads where the frame's press was let go of, once it is (a
+// tap: from the query that takes it), through its release wait, for the
+// rest of the frame, until the frame takes another press; and the live
+// pointer while the frame's press is held, or the frame has taken none.
+// The program moving the pointer (Warp) and Clear end the tap's place for
+// the rest of the frame.
 //
-// A release wait (Consume) takes the oldest press of its button. If that was
-// the frame's press:
-// - a tap: the frame reads no other press;
-// - a press held when the frame took it: the frame reads on, the next press
-//   in the order made, of either button, made before or after the wait (so
-//   LOAD pressed while SAVE waits loads in the same pass).
+// A release wait (Consume) takes the oldest press of its button. If that
+// was the frame's press:
+// - a tap: the frame takes no other press;
+// - a press held when the frame took it: the frame reads on as one that
+//   has taken none, whatever was pressed before or after the wait, so LOAD
+//   pressed while SAVE waits loads in the same pass.
 //
-// What waits in the queue: presses not yet read. Each frame that looks at
-// their button reads one; ClearMouseState forgets them; a lock wait drops
+// What waits in the queue: presses no frame has taken yet. Each frame that
+// looks at their button takes one; Clear forgets them; a lock wait drops
 // those made during it (platform.h). They pile up only while frames come
-// slower than taps, or while the frames look at the other button only; at
-// most kMaxPresses wait, and one more forgets the oldest tap waiting.
+// slower than the hand, or look at the other button only; at most
+// kMaxPresses wait, and one more forgets the oldest tap.
 #pragma once
 
 #include <vector>
