@@ -112,6 +112,8 @@ inline const std::vector<MouseScript> kMouseScripts = {
      "d q uw du qq| qqq|",     "111|000|"},
     {"the other button's press after a release wait took a held press",
      "Q d q uw D Q| Q| U Q|",  "011|1|0|"},
+    {"the other button's press before a release wait took a held press",
+     "Q D d q uw Q| Q| U Q|",  "011|1|0|"},
     {"no other press after a release wait took a tap",
      "5 du q p w 7 d q p| qp u|", "1505|17|"},
     {"cleared with the mouse state",
@@ -176,6 +178,10 @@ inline const std::vector<MouseScript> kMouseScripts = {
     // One press a frame: the other button's waits for the next.
     {"both held: the frame reads the one its first query finds",
      "d D q Q| q Q| u q Q| U q Q|", "10|10|01|00|"},
+    {"a press being read goes on, ahead of the other's earlier tap",
+     "6 D 5 d q Q| U q Q| u q Q| q Q|", "10|10|01|00|"},
+    {"a press being read holds the other's back, whichever is asked first",
+     "d q| D U Q q| u Q q| Q q|", "1|01|10|00|"},
     {"let go of while the other button's press is read: read once, later",
      "6 D 5 d Q q 7 u q p| Qp qp| U qp| qp|", "1007|1707|17|07|"},
 };
