@@ -62,8 +62,8 @@ class MouseLatch {
   void Press(int button) { Press(button, x_, y_); }
   void Release(int button) { Release(button, x_, y_); }
   // For a caller that polls without presenting frames: the frame so far
-  // ends, as a present would end it, and the press is read by the next
-  // query of its button.
+  // ends, as a present would end it, so the press reads as one made before
+  // a frame's first look.
   void PressAtOnce(int button);
   // A handler's look at a button: 1 when it is the button of the frame's
   // press.
