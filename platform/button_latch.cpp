@@ -44,16 +44,18 @@ void MouseLatch::Remove(int i) {
     --reading_;
 }
 
-int MouseLatch::Down(int button) const {
+int MouseLatch::First(int button, bool (*wanted)(const ButtonPress&)) const {
   for (int i = 0; i < static_cast<int>(presses_.size()); ++i)
-    if (presses_[i].button == button && presses_[i].down) return i;
+    if (presses_[i].button == button && wanted(presses_[i])) return i;
   return -1;
 }
 
+int MouseLatch::Down(int button) const {
+  return First(button, [](const ButtonPress& p) { return p.down; });
+}
+
 int MouseLatch::Oldest(int button) const {
-  for (int i = 0; i < static_cast<int>(presses_.size()); ++i)
-    if (presses_[i].button == button) return i;
-  return -1;
+  return First(button, [](const ButtonPress&) { return true; });
 }
 
 void MouseLatch::Press(int button, int x, int y) {
@@ -91,14 +93,7 @@ void MouseLatch::Pin(const ButtonPress& p) {
 }
 
 int MouseLatch::Pick(int button) const {
-  int mine = -1;
-  for (int i = 0; i < static_cast<int>(presses_.size()); ++i) {
-    const ButtonPress& p = presses_[i];
-    if (p.button == button && !p.late) {
-      mine = i;
-      break;
-    }
-  }
+  const int mine = First(button, [](const ButtonPress& p) { return !p.late; });
   if (mine < 0) return -1;
   if (presses_[mine].read) return mine;
   for (int i = 0; i < static_cast<int>(presses_.size()); ++i) {

@@ -106,6 +106,8 @@ class MouseLatch {
   // The button goes down: a press joins the queue.
   void Add(int button, bool late);
   void Remove(int i);
+  // The oldest press of the button that is `wanted`, or -1.
+  int First(int button, bool (*wanted)(const ButtonPress&)) const;
   // The oldest press of the button, or -1; the one still held, or -1.
   int Oldest(int button) const;
   int Down(int button) const;

@@ -336,17 +336,24 @@ class TapsWhileTheReportIsDrawn : public HeadlessPlatform {
   bool tapped_ = false;
 };
 
+// The turn battle report open over a unit of side 0 at view hex (4, 10),
+// which a tap at (kUnitX, kUnitY) would select.
+constexpr int kUnitX = 20 * 4 + 35, kUnitY = 20 * 10 + 30;
+void OpenReportOverAUnit(GameState& g) {
+  g.viewMap(4, 10, slot::unitId) = 5;
+  g.viewValues(4, 10, slot::unitIdCopy) = 5;
+  g.viewValues(4, 10, slot::strength) = 10;
+  g.battleReportShown = 1;
+}
+
 // The turn battle report stands over the map: a tap that comes while it is
 // drawn closes it in the next pass, and selects nothing under it.
 TEST(MainLoopPass, ATapWhileTheReportIsDrawnOnlyClosesIt) {
   ProgramFolder dir;
-  TapsWhileTheReportIsDrawn p{dir.root(), 20 * 4 + 35, 20 * 10 + 30};
+  TapsWhileTheReportIsDrawn p{dir.root(), kUnitX, kUnitY};
   platform::CountingRandom random;
   auto g = StartedGame(p, random);
-  g->viewMap(4, 10, slot::unitId) = 5;
-  g->viewValues(4, 10, slot::unitIdCopy) = 5;
-  g->viewValues(4, 10, slot::strength) = 10;
-  g->battleReportShown = 1;
+  OpenReportOverAUnit(*g);
   for (int pass = 1; pass <= 3; ++pass) {
     SCOPED_TRACE(pass);
     RunMainLoopPass(*g, p);
@@ -364,13 +371,9 @@ TEST(MainLoopPass, TwoTapsBeforeAPassCloseTheReportThenSave) {
   HeadlessPlatform p{dir.root()};
   platform::CountingRandom random;
   auto g = StartedGame(p, random);
-  g->viewMap(4, 10, slot::unitId) = 5;
-  g->viewValues(4, 10, slot::unitIdCopy) = 5;
-  g->viewValues(4, 10, slot::strength) = 10;
-  g->battleReportShown = 1;
+  OpenReportOverAUnit(*g);
   const int now = p.FramesPresented();
-  for (const auto& [x, y] : {std::pair{20 * 4 + 35, 20 * 10 + 30},  // the unit
-                             std::pair{1000, 720}}) {               // SAVE
+  for (const auto& [x, y] : {std::pair{kUnitX, kUnitY}, std::pair{1000, 720}}) {
     p.MovePointerAt(now, x, y);
     p.PressButtonAt(now, 1);
     p.ReleaseButtonAt(now, 1);
