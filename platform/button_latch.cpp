@@ -11,10 +11,9 @@ void MouseLatch::Move(int x, int y) {
 
 void MouseLatch::Add(int button, bool late) {
   if (down_[button]) {
-    // Its release was lost: the new press goes on in its stead, unless the
-    // frame reads it already.
+    // Its release was lost.
     const int i = Down(button);
-    if (i >= 0 && i == reading_)
+    if (i >= 0 && presses_[i].inFrame)
       Release(button, x_, y_);
     else if (i >= 0)
       Remove(i);
@@ -24,7 +23,7 @@ void MouseLatch::Add(int button, bool late) {
     // Full only when the frames have long stopped reading: the oldest tap
     // is the stalest.
     for (int i = 0; i < kMaxPresses; ++i) {
-      if (i != reading_ && !presses_[i].down) {
+      if (!presses_[i].down && !presses_[i].inFrame) {
         Remove(i);
         break;
       }
@@ -32,17 +31,12 @@ void MouseLatch::Add(int button, bool late) {
   }
   ButtonPress p;
   p.button = button;
+  p.order = made_++;
   p.late = late;
   presses_.push_back(p);
 }
 
-void MouseLatch::Remove(int i) {
-  presses_.erase(presses_.begin() + i);
-  if (reading_ == i)
-    reading_ = -1;
-  else if (reading_ > i)
-    --reading_;
-}
+void MouseLatch::Remove(int i) { presses_.erase(presses_.begin() + i); }
 
 int MouseLatch::First(int button, bool (*wanted)(const ButtonPress&)) const {
   for (int i = 0; i < static_cast<int>(presses_.size()); ++i)
@@ -58,10 +52,17 @@ int MouseLatch::Oldest(int button) const {
   return First(button, [](const ButtonPress&) { return true; });
 }
 
+bool MouseLatch::UnreadTapBefore(int button, long long order) const {
+  for (const ButtonPress& p : presses_)
+    if (p.button == button && p.order < order && !p.down && !p.inFrame)
+      return true;
+  return false;
+}
+
 void MouseLatch::Press(int button, int x, int y) {
   Move(x, y);
   if (!Valid(button)) return;
-  Add(button, looked_[button] && taken_ != Taken::kHeld);
+  Add(button, looked_[button] && !readOn_);
 }
 
 void MouseLatch::PressAtOnce(int button) {
@@ -80,10 +81,11 @@ void MouseLatch::Release(int button, int x, int y) {
   p.down = false;
   p.x = x;
   p.y = y;
-  if (i == reading_)
-    Pin(p);
-  else if (p.read)
+  if (p.inFrame) {
+    if (tap_ < 0) Pin(p);
+  } else if (p.read) {
     Remove(i);
+  }
 }
 
 void MouseLatch::Pin(const ButtonPress& p) {
@@ -92,46 +94,47 @@ void MouseLatch::Pin(const ButtonPress& p) {
   pinY_ = p.y;
 }
 
-int MouseLatch::Pick(int button) const {
-  const int mine = First(button, [](const ButtonPress& p) { return !p.late; });
-  if (mine < 0) return -1;
-  if (presses_[mine].read) return mine;
-  for (int i = 0; i < static_cast<int>(presses_.size()); ++i) {
-    const ButtonPress& o = presses_[i];
-    if (o.button == button || o.yielded) continue;
-    if (o.read || (!o.down && i < mine)) return -1;
-  }
-  return mine;
-}
-
 bool MouseLatch::Query(int button) {
   if (!Valid(button)) return false;
   looked_[button] = true;
-  if (reading_ < 0 && taken_ != Taken::kTap) {
-    reading_ = Pick(button);
-    if (reading_ >= 0) {
-      readingTap_ = !presses_[reading_].down;
-      pinned_ = false;  // a held press reads the live pointer
-      if (readingTap_) Pin(presses_[reading_]);
-    }
+  const int i = First(button, [](const ButtonPress& p) { return !p.late; });
+  if (i < 0) return false;
+  ButtonPress& p = presses_[i];
+  if (p.inFrame || p.read) {
+    p.inFrame = true;
+    return true;
   }
-  return reading_ >= 0 && presses_[reading_].button == button;
+  if (tap_ >= 0) {
+    // The frame's tap is taken: only a press held since before it.
+    if (!p.down || p.order > tap_) return false;
+  } else if (UnreadTapBefore(Other(button), p.order)) {
+    return false;
+  }
+  p.inFrame = true;
+  if (p.down) {
+    p.read = true;
+    if (tap_ < 0) pinned_ = false;  // a held press reads the live pointer
+  } else {
+    tap_ = p.order;
+    Pin(p);
+  }
+  return true;
 }
 
 void MouseLatch::EndFrame() {
-  if (reading_ >= 0) {
-    if (presses_[reading_].down)
-      presses_[reading_].read = true;
-    else
-      Remove(reading_);
-  }
-  for (ButtonPress& p : presses_) {
-    if (!looked_[p.button] && looked_[Other(p.button)]) p.yielded = true;
+  for (int i = static_cast<int>(presses_.size()) - 1; i >= 0; --i) {
+    ButtonPress& p = presses_[i];
+    // Read and let go of, or a tap for a screen that never read its button.
+    if (!p.down && (p.inFrame || !looked_[p.button])) {
+      Remove(i);
+      continue;
+    }
+    p.inFrame = false;
     p.late = false;
   }
   looked_[1] = looked_[2] = false;
-  reading_ = -1;
-  taken_ = Taken::kNothing;
+  tap_ = -1;
+  readOn_ = false;
   pinned_ = false;
 }
 
@@ -139,23 +142,25 @@ void MouseLatch::Consume(int button) {
   if (!Valid(button)) return;
   const int i = Oldest(button);
   if (i < 0) return;
-  const bool frames = i == reading_;
+  const bool readHeld = presses_[i].inFrame && presses_[i].order != tap_;
   Remove(i);
-  if (!frames) return;
-  taken_ = readingTap_ ? Taken::kTap : Taken::kHeld;
-  // The frame reads on: what is made from now on is this frame's.
-  if (taken_ == Taken::kHeld)
-    for (ButtonPress& p : presses_) p.late = false;
+  if (!readHeld) return;
+  // The frame reads on: what was the next frame's, and what is made from
+  // now on, is this frame's.
+  readOn_ = true;
+  for (ButtonPress& p : presses_) p.late = false;
 }
 
 void MouseLatch::Clear() {
   for (int i = static_cast<int>(presses_.size()) - 1; i >= 0; --i) {
-    if (presses_[i].down)
-      presses_[i].read = true;
-    else
+    ButtonPress& p = presses_[i];
+    if (!p.down) {
       Remove(i);
+      continue;
+    }
+    p.read = true;
+    p.inFrame = false;
   }
-  reading_ = -1;
   pinned_ = false;
 }
 

@@ -63,9 +63,11 @@ class Platform {
   virtual void ClearMouseState() = 0;
   virtual int PointerX() = 0;
   virtual int PointerY() = 0;
-  // 1 left, 2 right, read as MouseLatch reads them (button_latch.h): a
-  // frame reads one press, in the order made, and every handler of the
-  // frame the same one; a tap reads the pointer where it was let go of.
+  // 1 left, 2 right, read as MouseLatch reads them (button_latch.h): 1
+  // while the button is held, whatever the other does; a tap (pressed and
+  // let go of between looks) for one frame, taps one a frame in the order
+  // made, and the pointer where it was let go of. A frame that never looks
+  // at a button forgets that button's taps.
   virtual int MouseButtonHeld(int button) = 0;
   // Waits, drawing nothing, until the button is no longer held.
   virtual void WaitForButtonRelease(int button) = 0;

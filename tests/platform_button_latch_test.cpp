@@ -1,5 +1,5 @@
-// The mouse as the handlers read it: one press a frame, in the order made,
-// each read at its own place, and read by one run of frames only.
+// The mouse as the handlers read it: each button as the hand holds it, and
+// taps one a frame, in the order made, each at its own place.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,20 +52,31 @@ TEST(MouseLatch, TheTapsPlaceBelongsToTheButtonThatTapped) {
   EXPECT_FALSE(m.Query(2));
 }
 
-// Taps that no frame reads wait for one; past the bound the stalest goes.
+// Taps that no frame reads wait for one; past the bound the stalest goes,
+// never the tap the frame reads nor a press still held.
 TEST(MouseLatch, AtMostTheBoundOfTapsWaitAndTheOldestGoesFirst) {
   MouseLatch m;
-  const int taps = MouseLatch::kMaxPresses + 1;
+  m.Press(2, 0, 0);
+  m.Press(1, 0, 0);
+  m.Release(1, 0, 0);
+  ASSERT_TRUE(m.Query(1));
+  // With the held press and the frame's tap, one more than may wait.
+  const int taps = MouseLatch::kMaxPresses - 1;
   for (int i = 1; i <= taps; ++i) {
     m.Press(1, i, 0);
     m.Release(1, i, 0);
   }
+  EXPECT_TRUE(m.Query(1)) << "the frame reads its tap on";
+  EXPECT_EQ(m.x(), 0);
+  EXPECT_TRUE(m.Query(2)) << "the right button is still held";
+  m.EndFrame();
   for (int i = 2; i <= taps; ++i) {
     ASSERT_TRUE(m.Query(1)) << i;
     EXPECT_EQ(m.x(), i);
     m.EndFrame();
   }
   EXPECT_FALSE(m.Query(1));
+  EXPECT_TRUE(m.Query(2));
 }
 
 }  // namespace

@@ -65,23 +65,29 @@ TEST(PlatformInput, APressReleasedBeforeAnyPollIsHeldForTheFrameThatSeesIt) {
   p.PressButtonAt(1, 1);
   p.ReleaseButtonAt(1, 1);
   p.PresentFrame();
-  p.PresentFrame();  // not polled in frame 1: still pending
   EXPECT_EQ(p.MouseButtonHeld(1), 1);
   EXPECT_EQ(p.MouseButtonHeld(1), 1);
   EXPECT_EQ(p.MouseButtonHeld(2), 0);
   p.PresentFrame();
   EXPECT_EQ(p.MouseButtonHeld(1), 0);
 
+  // A frame that polls no button forgets it.
+  p.PressButtonAt(3, 1);
+  p.ReleaseButtonAt(3, 1);
+  p.PresentFrame();
+  p.PresentFrame();
+  EXPECT_EQ(p.MouseButtonHeld(1), 0);
+
   // The release wait of the handler that acts ends it at once.
-  p.PressButtonAt(4, 1);
-  p.ReleaseButtonAt(4, 1);
+  p.PressButtonAt(5, 1);
+  p.ReleaseButtonAt(5, 1);
   p.PresentFrame();
   EXPECT_EQ(p.MouseButtonHeld(1), 1);
   p.WaitForButtonRelease(1);
   EXPECT_EQ(p.MouseButtonHeld(1), 0);
 
-  p.PressButtonAt(5, 2);
-  p.ReleaseButtonAt(5, 2);
+  p.PressButtonAt(6, 2);
+  p.ReleaseButtonAt(6, 2);
   p.PresentFrame();
   p.ClearMouseState();  // drops the pending click
   EXPECT_EQ(p.MouseButtonHeld(2), 0);

@@ -129,6 +129,51 @@ TEST(QuitQuestion, DrawsItsBoxAndThePointerOverThePlayScreen) {
   EXPECT_EQ(rig.random.Count(), 0);
 }
 
+bool AnyTargetMark(const GameState& g) {
+  for (int c = 0; c < kWindowCols; ++c)
+    for (int r = 0; r < kWindowRows; ++r)
+      if (g.viewMap(c, r, slot::targetMark) != 0) return true;
+  return false;
+}
+
+// The question reads keys only: a left click on a unit and a right click
+// beside it, made while it is up, do nothing once N is pressed.
+TEST(QuitQuestion, ClicksDuringItSelectAndMoveNothing) {
+  LoopRig rig;
+  GameState& g = *rig.g;
+  g.viewMap(4, 10, slot::unitId) = 5;
+  g.viewValues(4, 10, slot::unitIdCopy) = 5;
+  g.viewValues(4, 10, slot::strength) = 10;
+  g.viewValues(4, 10, slot::movesLeft) = 10;
+  g.viewValues(4, 10, slot::orders) = 10;
+  constexpr int x = 20 * 4 + 35, y = 20 * 10 + 30;
+  rig.p.PressKey(vk::kEsc);
+  rig.p.ClickAt(1, x, y);
+  rig.p.ClickAt(3, x, y + 20, 2);
+  rig.p.PressKeyAt(5, vk::kN);
+  rig.p.PressKeyAt(10, vk::kEsc);
+  rig.p.PressKeyAt(11, vk::kY);
+  RunMainLoop(g, rig.p);
+  EXPECT_EQ(g.viewMap(4, 10, slot::selectedMark), 0);
+  EXPECT_NE(g.msgLine1, "UNIT IS SELECTED.");
+  EXPECT_FALSE(AnyTargetMark(g));
+  EXPECT_EQ(g.showTitleBanner, 1);
+  EXPECT_EQ(g.viewMap(4, 10, slot::unitId), 5);
+  EXPECT_EQ(g.viewMap(4, 11, slot::unitId), 0);
+}
+
+// Nor does a click at a menu row's place start that scenario after Y.
+TEST(QuitQuestion, AClickDuringItChoosesNoScenarioAfterY) {
+  LoopRig rig;
+  rig.p.PressKey(vk::kEsc);
+  rig.p.ClickAt(1, 100, 100);
+  rig.p.PressKeyAt(3, vk::kY);
+  RunMainLoop(*rig.g, rig.p);
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_FALSE(RunScenarioMenuFrame(*rig.g, rig.p)) << frame;
+  EXPECT_EQ(rig.g->menuChoice, 0);
+}
+
 TEST(MainLoopPass, ButtonCountersStopAt100AndLeave2000Alone) {
   LoopRig rig;
   GameState& g = *rig.g;
@@ -389,6 +434,23 @@ TEST(MainLoopPass, TwoTapsBeforeAPassCloseTheReportThenSave) {
   EXPECT_EQ(g->msgLine2, "SAVEING");
   EXPECT_EQ(g->viewMap(4, 10, slot::selectedMark), 0);
   EXPECT_NE(g->msgLine1, "UNIT IS SELECTED.");
+}
+
+// The right button held over an empty spot of the panel holds nothing
+// back: a left click on SAVE saves in its pass.
+TEST(MainLoopPass, SaveActsWhileTheRightButtonIsHeld) {
+  ProgramFolder dir;
+  HeadlessPlatform p{dir.root()};
+  platform::CountingRandom random;
+  auto g = StartedGame(p, random);
+  p.MovePointerAt(p.FramesPresented(), 1010, 670);
+  p.PressButtonAt(p.FramesPresented(), 2);
+  RunMainLoopPass(*g, p);
+  p.ClickAt(p.FramesPresented(), 1000, 720);
+  RunMainLoopPass(*g, p);
+  EXPECT_TRUE(dir.Exists(std::string(kModule1) + "save.dat"));
+  EXPECT_EQ(g->msgLine2, "SAVEING");
+  EXPECT_EQ(p.MouseButtonHeld(2), 1);
 }
 
 // SAVE is answered before LOAD: LOAD pressed while SAVE waits for its

@@ -151,6 +151,23 @@ TEST(Menu, EscEndsTheProgramAndOtherKeysNeverReachTheGame) {
   EXPECT_THROW(RunScenarioMenuFrame(*rig.g, rig.p), platform::ProgramEnded);
 }
 
+// The menu reads the left button only: right clicks on a row, then a left
+// click on it, start the scenario with nothing aimed at on the map.
+TEST(Menu, RightClicksLeaveNothingForTheMap) {
+  MenuRig rig;
+  GameState& g = *rig.g;
+  for (int frame = 0; frame < 3; ++frame) rig.p.ClickAt(frame, 100, 237, 2);
+  rig.p.ClickAt(3, 100, 237);
+  RunScenarioMenu(g, rig.p);
+  ASSERT_EQ(g.menuChoice, 100);
+  StartScenario(g, rig.p);
+  for (int pass = 0; pass < 4; ++pass) RunMainLoopPass(g, rig.p);
+  EXPECT_EQ(g.showTitleBanner, 1);
+  for (int c = 0; c < kWindowCols; ++c)
+    for (int r = 0; r < kWindowRows; ++r)
+      EXPECT_EQ(g.viewMap(c, r, slot::targetMark), 0) << c << "," << r;
+}
+
 TEST(ScenarioFolder, EveryChoiceHasItsFolder) {
   EXPECT_EQ(ScenarioFolder(1), ".\\modules\\module1\\userstuff\\");
   EXPECT_EQ(ScenarioFolder(9), ".\\modules\\module9\\userstuff\\");

@@ -232,6 +232,21 @@ TEST(StartUp, OtherInputLeavesTheQuestionUp) {
   EXPECT_EQ(g->screenModeAnswer, 1);
 }
 
+// The question reads keys only: a click on it at the place of the working
+// scenario's row leaves the menu waiting for a click of its own.
+TEST(StartUp, AClickOnTheQuestionChoosesNoScenario) {
+  ProgramFolder dir;
+  HeadlessPlatform p(dir.root());
+  p.SetBudget(20, 1000000);
+  p.ClickAt(1, 100, 237);
+  p.PressKeyAt(3, vk::kN);
+  auto g = NewGame();
+  StartUp(*g, p);
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_FALSE(RunScenarioMenuFrame(*g, p)) << frame;
+  EXPECT_EQ(g->menuChoice, 0);
+}
+
 // The caption is set before the question's window opens, so both windows
 // carry the program's name.
 TEST(StartUp, EachProgramCaptionsBothItsWindows) {
