@@ -129,6 +129,15 @@ TEST(QuitQuestion, DrawsItsBoxAndThePointerOverThePlayScreen) {
   EXPECT_EQ(rig.random.Count(), 0);
 }
 
+// A unit of side 0 at view hex (4, 10), which a tap at (kUnitX, kUnitY)
+// would select.
+constexpr int kUnitX = 20 * 4 + 35, kUnitY = 20 * 10 + 30;
+void PutAUnit(GameState& g) {
+  g.viewMap(4, 10, slot::unitId) = 5;
+  g.viewValues(4, 10, slot::unitIdCopy) = 5;
+  g.viewValues(4, 10, slot::strength) = 10;
+}
+
 bool AnyTargetMark(const GameState& g) {
   for (int c = 0; c < kWindowCols; ++c)
     for (int r = 0; r < kWindowRows; ++r)
@@ -141,15 +150,12 @@ bool AnyTargetMark(const GameState& g) {
 TEST(QuitQuestion, ClicksDuringItSelectAndMoveNothing) {
   LoopRig rig;
   GameState& g = *rig.g;
-  g.viewMap(4, 10, slot::unitId) = 5;
-  g.viewValues(4, 10, slot::unitIdCopy) = 5;
-  g.viewValues(4, 10, slot::strength) = 10;
+  PutAUnit(g);
   g.viewValues(4, 10, slot::movesLeft) = 10;
   g.viewValues(4, 10, slot::orders) = 10;
-  constexpr int x = 20 * 4 + 35, y = 20 * 10 + 30;
   rig.p.PressKey(vk::kEsc);
-  rig.p.ClickAt(1, x, y);
-  rig.p.ClickAt(3, x, y + 20, 2);
+  rig.p.ClickAt(1, kUnitX, kUnitY);
+  rig.p.ClickAt(3, kUnitX, kUnitY + 20, 2);
   rig.p.PressKeyAt(5, vk::kN);
   rig.p.PressKeyAt(10, vk::kEsc);
   rig.p.PressKeyAt(11, vk::kY);
@@ -381,13 +387,9 @@ class TapsWhileTheReportIsDrawn : public HeadlessPlatform {
   bool tapped_ = false;
 };
 
-// The turn battle report open over a unit of side 0 at view hex (4, 10),
-// which a tap at (kUnitX, kUnitY) would select.
-constexpr int kUnitX = 20 * 4 + 35, kUnitY = 20 * 10 + 30;
+// The turn battle report open over the unit.
 void OpenReportOverAUnit(GameState& g) {
-  g.viewMap(4, 10, slot::unitId) = 5;
-  g.viewValues(4, 10, slot::unitIdCopy) = 5;
-  g.viewValues(4, 10, slot::strength) = 10;
+  PutAUnit(g);
   g.battleReportShown = 1;
 }
 
