@@ -112,6 +112,14 @@ inline void FillPattern(GameState& g, int seed) {
       }
 }
 
+// A target mark on some hex of the window.
+inline bool AnyTargetMark(const GameState& g) {
+  for (int c = 0; c < kWindowCols; ++c)
+    for (int r = 0; r < kWindowRows; ++r)
+      if (g.viewMap(c, r, slot::targetMark) != 0) return true;
+  return false;
+}
+
 inline std::unique_ptr<GameState> NewGame() {
   return std::make_unique<GameState>();
 }

@@ -138,13 +138,6 @@ void PutAUnit(GameState& g) {
   g.viewValues(4, 10, slot::strength) = 10;
 }
 
-bool AnyTargetMark(const GameState& g) {
-  for (int c = 0; c < kWindowCols; ++c)
-    for (int r = 0; r < kWindowRows; ++r)
-      if (g.viewMap(c, r, slot::targetMark) != 0) return true;
-  return false;
-}
-
 // The question reads keys only: a left click on a unit and a right click
 // beside it, made while it is up, do nothing once N is pressed.
 TEST(QuitQuestion, ClicksDuringItSelectAndMoveNothing) {

@@ -163,11 +163,7 @@ TEST(Menu, RightClicksLeaveNothingForTheMap) {
   StartScenario(g, rig.p);
   for (int pass = 0; pass < 4; ++pass) RunMainLoopPass(g, rig.p);
   EXPECT_EQ(g.showTitleBanner, 1);
-  int marks = 0;
-  for (int c = 0; c < kWindowCols; ++c)
-    for (int r = 0; r < kWindowRows; ++r)
-      marks += g.viewMap(c, r, slot::targetMark) != 0;
-  EXPECT_EQ(marks, 0);
+  EXPECT_FALSE(AnyTargetMark(g));
 }
 
 TEST(ScenarioFolder, EveryChoiceHasItsFolder) {
